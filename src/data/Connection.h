@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+class Settings;
+
+// The one connection to the year's database: Firebird through Qt's driver, SQL dialect 3,
+// read-committed transactions, text in WIN1252 on the database side. Embedded engine when the
+// path is local, TCP when the settings name a server. The login comes from the settings and is
+// never logged or shown.
+namespace Connection {
+
+inline const QString kDefaultName = QStringLiteral("sicom");
+
+// Opens (or reopens) the named connection. Throws SicomError with
+// "Não foi possível efetuar a conexão com a base de dados" (detail: the driver's text and the
+// database path) or, when the Firebird driver or client library is missing, the message
+// telling the user to install it.
+QSqlDatabase open(const Settings &settings, const QString &name = kDefaultName);
+
+// Same, for an explicit database path and login (tests, second connections).
+QSqlDatabase open(const QString &databasePath, const QString &user, const QString &password,
+                  const QString &name);
+
+// Closes and forgets the named connection.
+void close(const QString &name = kDefaultName);
+
+} // namespace Connection
