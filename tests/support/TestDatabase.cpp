@@ -50,7 +50,10 @@ QString TestDatabase::templatePath()
                                                  .arg(QCoreApplication::applicationPid());
         QFile::remove(building);
         try {
-            DatabaseCreator::create(building, schemaDir);
+            // Owned by the module's default login, as the suite's databases are.
+            DatabaseCreator::Options options;
+            options.user = QStringLiteral("ZANTRO08");
+            DatabaseCreator::create(building, schemaDir, options);
         } catch (const SicomError &e) {
             throw std::runtime_error(fail(e).toStdString());
         }
