@@ -1,8 +1,10 @@
 #include "data/ResultSet.h"
 
+#include "common/Money.h"
 #include "common/SicomError.h"
 
 #include <QDateTime>
+#include <QLocale>
 
 int ResultSet::columnIndex(const QString &column) const
 {
@@ -88,3 +90,28 @@ QDate ResultSet::date(int row, const QString &column) const
     return d;
 }
 
+
+Money ResultSet::money(const QString &column) const
+{
+    return money(m_position, column);
+}
+
+Money ResultSet::money(int row, const QString &column) const
+{
+    const QVariant v = value(row, column);
+    if (v.isNull())
+        return Money();
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return Money::parse(QString::number(v.toLongLong()));
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // DOUBLE PRECISION columns: the shortest text that reads back as the same double.
+        return Money::parse(QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest));
+    default:
+        return Money::parse(v.toString().trimmed());
+    }
+}

@@ -30,13 +30,13 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &pa
 // a double carries exactly enough to give back the stored decimal text at the column's scale.
 QVariant normalized(const QVariant &value, const QSqlField &field)
 {
-    if (value.isNull() || field.metaType().id() != QMetaType::Double)
-        return value;
+    const int scale = field.precision();
+    if (value.isNull() || field.metaType().id() != QMetaType::Double || scale <= 0 || scale > 18)
+        return value; // not a scaled NUMERIC (DOUBLE PRECISION columns stay as they come)
     bool ok = false;
     const double number = value.toString().toDouble(&ok);
     if (!ok)
         return value;
-    const int scale = field.precision() >= 0 && field.precision() <= 18 ? field.precision() : 4;
     return QString::number(number, 'f', scale);
 }
 

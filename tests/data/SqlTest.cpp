@@ -1,5 +1,6 @@
 #include "TestDatabase.h"
 
+#include "common/Money.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
 
@@ -46,12 +47,17 @@ TEST(SqlTest, TypedAccessorsReadTextDatesAndNulls)
     EXPECT_EQ(rs.date(QStringLiteral("NASC")), QDate(2015, 3, 5));
     EXPECT_EQ(rs.text(QStringLiteral("SALDO")), QStringLiteral("1234567890123.45"));
     EXPECT_EQ(rs.text(QStringLiteral("TAXA")), QStringLiteral("-0.0001"));
+    // Amounts are exact, whatever the column type.
+    EXPECT_EQ(rs.money(QStringLiteral("SALDO")), Money::parse(u"1234567890123.45"));
+    EXPECT_EQ(rs.money(QStringLiteral("TAXA")), Money::fromRaw(-1));
+    EXPECT_EQ(rs.money(QStringLiteral("VALOR")), Money::fromRaw(1000));
     rs.next();
     EXPECT_FALSE(rs.eof());
     EXPECT_TRUE(rs.isNull(QStringLiteral("NOME")));
     EXPECT_EQ(rs.text(QStringLiteral("NOME")), QString());
     EXPECT_EQ(rs.integer(QStringLiteral("SALDO")), 0);
     EXPECT_FALSE(rs.date(QStringLiteral("NASC")).isValid());
+    EXPECT_TRUE(rs.money(QStringLiteral("SALDO")).isZero());
     rs.next();
     EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs.value(0, QStringLiteral("INEXISTENTE")), SicomError);
