@@ -116,14 +116,15 @@ bool VerificaAssinatura(const QString &yearFolder, const QString &codEmp,
     for (const DataPacketRow &row : signatures.rows)
         if (row.value(QStringLiteral("COD_EMPRESA")).trimmed() == code)
             return true;
-    const bool define = interaction.question(
-        QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"%1\" \n"
+    Interaction::Question question;
+    question.title = QStringLiteral("Definir Assinaturas?");
+    question.text = QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"%1\" \n"
                        "Deseja definir as assinaturas agora?\n\n"
                        "Obs.: Caso escolha \"NÃO\" o relatório será apresentado sem as "
                        "assinaturas.")
-            .arg(code),
-        QStringLiteral("Definir Assinaturas?"), false);
-    return !define;
+            .arg(code);
+    question.defaultYes = false;
+    return !interaction.ask(question);
 }
 
 QString ACHA_GRUPO(const QSqlDatabase &db, int grupo)
@@ -157,9 +158,9 @@ bool ExecSQL(const QSqlDatabase &db, const QString &sql, const QVariantList &par
         Sql::execute(db, sql, params);
         return true;
     } catch (const SicomError &) {
-        interaction.message(
+        interaction.showMessage(
             QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
-            QStringLiteral("Atenção"), Interaction::Kind::Error);
+            QStringLiteral("Atenção"), Interaction::MessageKind::Error);
         return false;
     }
 }

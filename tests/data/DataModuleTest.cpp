@@ -17,13 +17,13 @@ struct ScriptedInteraction : Interaction
     bool answer = false;
     QStringList messages;
     QStringList questions;
-    void message(const QString &text, const QString &title, Kind) override
+    void showMessage(const QString &text, const QString &title, MessageKind) override
     {
         messages << title + QLatin1Char('|') + text;
     }
-    bool question(const QString &text, const QString &title, bool) override
+    bool ask(const Question &question) override
     {
-        questions << title + QLatin1Char('|') + text;
+        questions << question.title + QLatin1Char('|') + question.text;
         return answer;
     }
 };

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "sicom/RecordLayout.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Checks of SICOM layouts and of written files against them. Each function returns the
+// problems found, one Portuguese sentence each; an empty list means the check passed.
+namespace LayoutCheck {
+
+// The record layouts of one file: record types of 2 characters, no repeated type, positive
+// widths, every type with the same line length, and the same closing width on every type,
+// either 0 or the line length minus 8.
+QStringList checkLayouts(const QList<RecordLayout> &layouts);
+
+// A written file: every line ends with CR LF and holds no other line break, each line starts
+// with a record type of the layouts and has that type's length, the sequence numbers run
+// 000001, 000002, ... and, when the layouts have a closing record, the file ends with exactly
+// one "99" line of the closing length (and has no other "99" line).
+QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts);
+
+} // namespace LayoutCheck

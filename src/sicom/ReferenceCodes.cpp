@@ -1,0 +1,62 @@
+#include "sicom/ReferenceCodes.h"
+
+#include "common/SicomError.h"
+#include "data/DataPacket.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+ReferenceCodes::ReferenceCodes(QString folder) : m_folder(std::move(folder)) {}
+
+void ReferenceCodes::setFolder(const QString &folder)
+{
+    if (folder != m_folder)
+        clear();
+    m_folder = folder;
+}
+
+void ReferenceCodes::clear()
+{
+    m_tables.clear();
+}
+
+bool ReferenceCodes::contains(const QString &fileName, const QString &code)
+{
+    return codes(fileName).contains(code);
+}
+
+QString ReferenceCodes::findFile(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(fileName)).isFile())
+        return dir.filePath(fileName);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names)
+        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
+            return dir.filePath(name);
+    return QString();
+}
+
+const QSet<QString> &ReferenceCodes::codes(const QString &fileName)
+{
+    const QString key = fileName.toUpper();
+    const auto it = m_tables.constFind(key);
+    if (it != m_tables.constEnd())
+        return it.value();
+
+    const QString path = findFile(m_folder, fileName);
+    if (path.isEmpty())
+        throw SicomError(QStringLiteral("Arquivo \"%1\" não encontrado na pasta \"%2\".")
+                             .arg(fileName, QDir::toNativeSeparators(m_folder)),
+                         QStringLiteral("Tabela de referência do TCE ausente"));
+    const DataPacket packet = DataPacket::load(path);
+    if (!packet.hasField(QStringLiteral("Codigo")))
+        throw SicomError(QStringLiteral("O arquivo \"%1\" não tem o campo \"Codigo\".")
+                             .arg(QFileInfo(path).fileName()),
+                         path);
+    QSet<QString> set;
+    set.reserve(packet.rows.size());
+    for (const DataPacketRow &row : packet.rows)
+        set.insert(row.value(QStringLiteral("Codigo")));
+    return m_tables.insert(key, set).value();
+}

@@ -1,0 +1,3 @@
+#include "sicom/RunObserver.h"
+
+RunObserver::~RunObserver() = default;
