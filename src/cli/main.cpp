@@ -1,28 +1,74 @@
 #include "Version.h"
+#include "cli/CliCommon.h"
+#include "cli/Commands.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
-// Command-line program of the module. Exit codes: 0 success, 64 usage error.
+#include <functional>
+
+namespace {
+
+struct Command
+{
+    const char *name;
+    const char *summary;
+    std::function<int(QStringList)> run;
+};
+
+const QList<Command> &commands()
+{
+    static const QList<Command> list{
+        {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
+    };
+    return list;
+}
+
+void usage(QTextStream &stream)
+{
+    stream << "Uso: sicom-ms-cli <comando> [opções]\n\n"
+              "Comandos:\n";
+    for (const Command &command : commands())
+        stream << "  " << QString::fromLatin1(command.name).leftJustified(10) << " "
+               << QString::fromUtf8(command.summary) << "\n";
+    stream << "\nOpções comuns:\n"
+              "  --ini ARQUIVO  arquivo de configuração KOVI.INI (ou a variável SICOM_INI)\n"
+              "  --help         mostra esta ajuda\n"
+              "  --version      mostra a versão do programa\n";
+}
+
+} // namespace
+
+// Command-line program of the module.
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sicom-ms-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SICOM_VERSION));
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const QStringList args = app.arguments().mid(1);
-    if (args.isEmpty() || args.first() == QLatin1String("--help")
-        || args.first() == QLatin1String("-h")) {
-        out << "Uso: sicom-ms-cli <comando> [opções]\n"
-               "  --version   mostra a versão do programa\n"
-               "  --help      mostra esta ajuda\n";
-        return args.isEmpty() ? 64 : 0;
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        usage(Cli::err());
+        return Cli::UsageError;
     }
-    if (args.first() == QLatin1String("--version")) {
-        out << "sicom-ms-cli " << SICOM_VERSION << "\n";
-        return 0;
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h")) {
+        usage(Cli::out());
+        return Cli::Success;
     }
-    err << "Comando desconhecido: " << args.first() << "\n";
-    return 64;
+    if (name == QLatin1String("--version")) {
+        Cli::out() << "sicom-ms-cli " << SICOM_VERSION << "\n";
+        return Cli::Success;
+    }
+    for (const Command &command : commands()) {
+        if (name == QLatin1String(command.name)) {
+            if (args.contains(QStringLiteral("--help"))) {
+                Cli::out() << "sicom-ms-cli " << command.name << ": "
+                           << QString::fromUtf8(command.summary) << "\n";
+                return Cli::Success;
+            }
+            return command.run(args);
+        }
+    }
+    Cli::err() << "Comando desconhecido: " << name << "\n\n";
+    usage(Cli::err());
+    return Cli::UsageError;
 }

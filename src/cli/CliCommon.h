@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class Settings;
+
+// Shared pieces of the command-line program's commands.
+namespace Cli {
+
+// Exit statuses of the program.
+enum Exit : int {
+    Success = 0,
+    FilesWithErrors = 1,
+    StoppedBeforeFiles = 2,
+    EnvironmentFailure = 3,
+    UsageError = 64,
+};
+
+QTextStream &out();
+QTextStream &err();
+
+// The value of "--name VALUE" or "--name=VALUE" in args (removed from args), or a null text.
+QString takeOption(QStringList &args, const QString &name);
+// Whether "--name" is in args (removed from args).
+bool takeFlag(QStringList &args, const QString &name);
+
+// The settings file named by --ini (taken from args), $SICOM_INI, or the program's folder.
+Settings settingsFrom(QStringList &args);
+
+} // namespace Cli

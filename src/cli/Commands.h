@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The commands of sicom-ms-cli; each takes its own arguments and returns the exit status.
+int runInfo(QStringList args);
