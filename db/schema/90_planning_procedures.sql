@@ -1,0 +1,152 @@
+/* Procedures of the planning area (multi-year plan). */
+
+CREATE EXCEPTION E_PPA_LISTA_ACOES 'Parâmetros inválidos na listagem das ações do PPA.';
+
+SET TERM ^ ;
+
+/* Actions of the multi-year plan as in force on DATA (TIPO 'A': actions).
+   An action is listed when it belongs to the plan as enacted ('NV') or was included ('IN') by
+   an amending law whose changes take effect on or before DATA (PPA_CADASTRO.DTINIALT <= DATA).
+   The amendments ('AL') whose law takes effect on or before DATA are then applied to it in the
+   order they took effect (DTINIALT, then law, then launch): each one replaces the values it
+   gives and keeps those it leaves empty, so the latest amendment in force wins. Amendments of
+   laws that take effect after DATA are ignored.
+   META1..META4 / ANO1..ANO4 are the targets and resources of plan years 1 to 4 as enacted or
+   included; the *_FINAL columns carry them after the amendments. CODACAO, TIPO_LANC, CODLEI
+   and LEI identify the launch that created the action; CODLEI_ALT and LEI_ALT the latest
+   amending law applied (NULL when none). */
+CREATE PROCEDURE PPA_LISTA_ACOES (
+    TIPO VARCHAR(1),
+    DATA DATE
+)
+RETURNS (
+    CODACAO INTEGER,
+    TIPO_LANC CHAR(2),
+    CODLEI INTEGER,
+    LEI VARCHAR(20),
+    CODLEI_ALT INTEGER,
+    LEI_ALT VARCHAR(20),
+    EMPRESA INTEGER,
+    PROGRAMA VARCHAR(4),
+    NOMEPROGRAMA VARCHAR(200),
+    FUNCAO VARCHAR(2),
+    SUBFUNCAO VARCHAR(3),
+    PROJATIV VARCHAR(4),
+    NOMEPROJATIV VARCHAR(200),
+    META1 NUMERIC(18,4),
+    META2 NUMERIC(18,4),
+    META3 NUMERIC(18,4),
+    META4 NUMERIC(18,4),
+    ANO1 NUMERIC(18,2),
+    ANO2 NUMERIC(18,2),
+    ANO3 NUMERIC(18,2),
+    ANO4 NUMERIC(18,2),
+    META1_FINAL NUMERIC(18,4),
+    META2_FINAL NUMERIC(18,4),
+    META3_FINAL NUMERIC(18,4),
+    META4_FINAL NUMERIC(18,4),
+    ANO1_FINAL NUMERIC(18,2),
+    ANO2_FINAL NUMERIC(18,2),
+    ANO3_FINAL NUMERIC(18,2),
+    ANO4_FINAL NUMERIC(18,2)
+)
+AS
+DECLARE VARIABLE BASE_EMPRESA INTEGER;
+DECLARE VARIABLE BASE_PROGRAMA VARCHAR(4);
+DECLARE VARIABLE BASE_PROJATIV VARCHAR(4);
+DECLARE VARIABLE ALT_CODLEI INTEGER;
+DECLARE VARIABLE ALT_LEI VARCHAR(20);
+DECLARE VARIABLE ALT_EMPRESA INTEGER;
+DECLARE VARIABLE ALT_PROGRAMA VARCHAR(4);
+DECLARE VARIABLE ALT_FUNCAO VARCHAR(2);
+DECLARE VARIABLE ALT_SUBFUNCAO VARCHAR(3);
+DECLARE VARIABLE ALT_PROJATIV VARCHAR(4);
+DECLARE VARIABLE ALT_META1 NUMERIC(18,4);
+DECLARE VARIABLE ALT_META2 NUMERIC(18,4);
+DECLARE VARIABLE ALT_META3 NUMERIC(18,4);
+DECLARE VARIABLE ALT_META4 NUMERIC(18,4);
+DECLARE VARIABLE ALT_ANO1 NUMERIC(18,2);
+DECLARE VARIABLE ALT_ANO2 NUMERIC(18,2);
+DECLARE VARIABLE ALT_ANO3 NUMERIC(18,2);
+DECLARE VARIABLE ALT_ANO4 NUMERIC(18,2);
+BEGIN
+    IF (TIPO IS NULL OR UPPER(TIPO) <> 'A') THEN
+        EXCEPTION E_PPA_LISTA_ACOES
+            'Tipo de listagem do PPA inválido: "' || COALESCE(TIPO, '') ||
+            '". Use "A" para listar as ações.';
+    IF (DATA IS NULL) THEN
+        EXCEPTION E_PPA_LISTA_ACOES
+            'Informe a data de referência da listagem das ações do PPA.';
+
+    FOR SELECT A.ID, A.TIPO_LANC, A.CODLEI, L.LEI, A.EMPRESA, A.PROGRAMA, A.FUNCAO,
+               A.SUBFUNCAO, A.PROJATIV, A.META1, A.META2, A.META3, A.META4,
+               A.ANO1, A.ANO2, A.ANO3, A.ANO4
+          FROM PPA_ACOES A
+          LEFT JOIN PPA_CADASTRO L ON L.CODLEI = A.CODLEI
+         WHERE A.TIPO_LANC = 'NV'
+            OR (A.TIPO_LANC = 'IN' AND L.DTINIALT <= :DATA)
+         ORDER BY A.PROGRAMA, A.EMPRESA, A.PROJATIV, A.ID
+          INTO :CODACAO, :TIPO_LANC, :CODLEI, :LEI, :EMPRESA, :PROGRAMA, :FUNCAO,
+               :SUBFUNCAO, :PROJATIV, :META1, :META2, :META3, :META4,
+               :ANO1, :ANO2, :ANO3, :ANO4
+    DO
+    BEGIN
+        BASE_EMPRESA = EMPRESA;
+        BASE_PROGRAMA = PROGRAMA;
+        BASE_PROJATIV = PROJATIV;
+        META1_FINAL = META1;
+        META2_FINAL = META2;
+        META3_FINAL = META3;
+        META4_FINAL = META4;
+        ANO1_FINAL = ANO1;
+        ANO2_FINAL = ANO2;
+        ANO3_FINAL = ANO3;
+        ANO4_FINAL = ANO4;
+        CODLEI_ALT = NULL;
+        LEI_ALT = NULL;
+
+        FOR SELECT M.CODLEI, L.LEI, M.EMPRESA, M.PROGRAMA, M.FUNCAO, M.SUBFUNCAO,
+                   M.PROJATIV, M.META1, M.META2, M.META3, M.META4,
+                   M.ANO1, M.ANO2, M.ANO3, M.ANO4
+              FROM PPA_ACOES M
+              JOIN PPA_CADASTRO L ON L.CODLEI = M.CODLEI
+             WHERE M.TIPO_LANC = 'AL'
+               AND L.DTINIALT <= :DATA
+               AND (M.ACAO_ORIGEM = :CODACAO
+                    OR (M.ACAO_ORIGEM IS NULL
+                        AND M.EMPRESA = :BASE_EMPRESA
+                        AND M.PROGRAMA = :BASE_PROGRAMA
+                        AND M.PROJATIV = :BASE_PROJATIV))
+             ORDER BY L.DTINIALT, M.CODLEI, M.ID
+              INTO :ALT_CODLEI, :ALT_LEI, :ALT_EMPRESA, :ALT_PROGRAMA, :ALT_FUNCAO,
+                   :ALT_SUBFUNCAO, :ALT_PROJATIV, :ALT_META1, :ALT_META2, :ALT_META3,
+                   :ALT_META4, :ALT_ANO1, :ALT_ANO2, :ALT_ANO3, :ALT_ANO4
+        DO
+        BEGIN
+            CODLEI_ALT = ALT_CODLEI;
+            LEI_ALT = ALT_LEI;
+            EMPRESA = COALESCE(ALT_EMPRESA, EMPRESA);
+            PROGRAMA = COALESCE(ALT_PROGRAMA, PROGRAMA);
+            FUNCAO = COALESCE(ALT_FUNCAO, FUNCAO);
+            SUBFUNCAO = COALESCE(ALT_SUBFUNCAO, SUBFUNCAO);
+            PROJATIV = COALESCE(ALT_PROJATIV, PROJATIV);
+            META1_FINAL = COALESCE(ALT_META1, META1_FINAL);
+            META2_FINAL = COALESCE(ALT_META2, META2_FINAL);
+            META3_FINAL = COALESCE(ALT_META3, META3_FINAL);
+            META4_FINAL = COALESCE(ALT_META4, META4_FINAL);
+            ANO1_FINAL = COALESCE(ALT_ANO1, ANO1_FINAL);
+            ANO2_FINAL = COALESCE(ALT_ANO2, ANO2_FINAL);
+            ANO3_FINAL = COALESCE(ALT_ANO3, ANO3_FINAL);
+            ANO4_FINAL = COALESCE(ALT_ANO4, ANO4_FINAL);
+        END
+
+        NOMEPROGRAMA = NULL;
+        SELECT P.NOME FROM TABPROGRAMA P WHERE P.PROGRAMA = :PROGRAMA INTO :NOMEPROGRAMA;
+        NOMEPROJATIV = NULL;
+        SELECT T.NOME FROM TABPROJATIV T WHERE T.PROJATIV = :PROJATIV INTO :NOMEPROJATIV;
+
+        SUSPEND;
+    END
+END^
+
+SET TERM ; ^
