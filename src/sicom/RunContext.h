@@ -1,0 +1,50 @@
+#pragma once
+
+#include "sicom/OrganTypeList.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <optional>
+
+class ErrorLog;
+class RecordWriter;
+class RunObserver;
+struct RunState;
+
+// What a file routine works with during a run, passed to it explicitly: the run values, the
+// person's side of the run, the record writer, the error log, the year's database and the
+// module's folders. The generation window, the command-line program and the tests build one per
+// run; nothing of it is global.
+class RunContext
+{
+public:
+    // pastaD: the year's files of the module (folder kind "D": TIPO_ORGAO.XML, ...);
+    // pastaTD: the tables shared by all years (folder kind "TD": the court's code lists).
+    RunContext(RunState &state, RunObserver &observer, RecordWriter &writer, ErrorLog &log,
+               QSqlDatabase db, QString pastaD, QString pastaTD);
+
+    RunState &state;
+    RunObserver &observer;
+    RecordWriter &writer;
+    ErrorLog &log;
+    QSqlDatabase db;
+    QString pastaD;
+    QString pastaTD;
+
+    // The generation date the files carry (IDE); today when not set. A run that must be
+    // reproduced (tests, a re-generation of a given day) sets it.
+    QDate dataGeracao;
+    QDate hoje() const;
+
+    // Records a log entry for the file being written: Log(Arq, item, descricao, resolver, Seq).
+    void Log(const QString &item, const QString &descricao, const QString &resolver);
+
+    // The court's organ list of the municipality (TIPO_ORGAO.XML of pastaD), read on first use
+    // and kept for the rest of the run. A missing file throws SicomError.
+    const OrganTypeList &CdsEnt();
+
+private:
+    std::optional<OrganTypeList> m_cdsEnt;
+};

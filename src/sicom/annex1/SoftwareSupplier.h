@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The software supplier and the system, as the ISI file identifies them to the court. The
+// values of a build come from its configuration (cmake/SupplierInfo.cmake) and the program's
+// own version; fromBuild() gives them.
+struct SoftwareSupplier
+{
+    QString cnpj;          // 14 digits
+    QString tipo;          // supplier type, "2"
+    QString razaoSocial;   // company name
+    QString endereco;      // street address
+    QString bairro;        // district
+    QString cidade;        // city
+    QString uf;            // state, two letters
+    QString cep;           // postal code, 8 digits
+    QString telefone;      // area code + number, up to 10 digits
+    QString email;         // supplier's e-mail
+    QString cpfContato;    // contact person's CPF, 11 digits
+    QString nomeContato;   // contact person's name
+    QString emailContato;  // contact person's e-mail
+    QString nomeSistema;   // name of the system
+    QString versaoSistema; // program version with its digits only (1.0.0.0 gives 1000)
+
+    static SoftwareSupplier fromBuild();
+};
