@@ -31,7 +31,9 @@ QSqlDatabase open(const QString &databasePath, const QString &user, const QStrin
     db.setDatabaseName(databasePath);
     db.setUserName(user);
     db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=WIN1252"));
+    // Text is kept in WIN1252 by the database; Qt's driver always attaches with the UTF8
+    // character set and Firebird converts between the two, so every Portuguese letter arrives
+    // as it is stored (Sql::select undoes the driver's CHAR padding).
     if (!db.open()) {
         const QString detail = db.lastError().text();
         db = QSqlDatabase();

@@ -6,7 +6,8 @@
 class Settings;
 
 // The one connection to the year's database: Firebird through Qt's driver, SQL dialect 3,
-// read-committed transactions, text in WIN1252 on the database side. Embedded engine when the
+// read-committed transactions, text in WIN1252 on the database side (converted by the server to
+// the UTF8 of Qt's driver). Embedded engine when the
 // path is local, TCP when the settings name a server. The login comes from the settings and is
 // never logged or shown.
 namespace Connection {

@@ -30,6 +30,22 @@ QSqlQuery run(const QSqlDatabase &db, const QString &sql, const QVariantList &pa
 // a double carries exactly enough to give back the stored decimal text at the column's scale.
 QVariant normalized(const QVariant &value, const QSqlField &field)
 {
+    // The driver talks UTF8 with the server and hands a CHAR(n) value over padded to the 4n
+    // bytes of its UTF8 buffer: keep the n characters the column holds (with their own padding).
+    if (value.typeId() == QMetaType::QString && field.length() > 0 && field.length() % 4 == 0) {
+        QString text = value.toString();
+        const qsizetype chars = field.length() / 4;
+        if (text.size() > chars) {
+            bool onlyPadding = true;
+            for (qsizetype i = chars; i < text.size() && onlyPadding; ++i)
+                onlyPadding = text.at(i) == QLatin1Char(' ');
+            if (onlyPadding) {
+                text.truncate(chars);
+                return text;
+            }
+        }
+        return value;
+    }
     const int scale = field.precision();
     if (value.isNull() || field.metaType().id() != QMetaType::Double || scale <= 0 || scale > 18)
         return value; // not a scaled NUMERIC (DOUBLE PRECISION columns stay as they come)

@@ -43,6 +43,7 @@ TEST(SqlTest, TypedAccessorsReadTextDatesAndNulls)
     ASSERT_EQ(rs.size(), 2);
     rs.first();
     EXPECT_EQ(rs.text(QStringLiteral("NOME")), QStringLiteral("JOÃO D'ÁVILA"));
+    EXPECT_EQ(rs.text(QStringLiteral("UF")), QStringLiteral("MS")); // CHAR(2), not 8 characters
     EXPECT_EQ(rs.text(QStringLiteral("NASC")), QStringLiteral("05/03/2015"));
     EXPECT_EQ(rs.date(QStringLiteral("NASC")), QDate(2015, 3, 5));
     EXPECT_EQ(rs.text(QStringLiteral("SALDO")), QStringLiteral("1234567890123.45"));
@@ -61,6 +62,17 @@ TEST(SqlTest, TypedAccessorsReadTextDatesAndNulls)
     rs.next();
     EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs.value(0, QStringLiteral("INEXISTENTE")), SicomError);
+}
+
+TEST(SqlTest, CharColumnsKeepTheirOwnWidth)
+{
+    TestDatabase db;
+    const ResultSet rs = Sql::select(
+        db.connection(), QStringLiteral("SELECT CAST('ção' AS CHAR(5)) A, CAST('' AS CHAR(3)) B, "
+                                        "CAST('ab  ' AS VARCHAR(8)) C FROM RDB$DATABASE"));
+    EXPECT_EQ(rs.text(0, QStringLiteral("A")), QStringLiteral("ção  "));
+    EXPECT_EQ(rs.text(0, QStringLiteral("B")), QStringLiteral("   "));
+    EXPECT_EQ(rs.text(0, QStringLiteral("C")), QStringLiteral("ab  "));
 }
 
 TEST(SqlTest, FailuresThrowWithTheDriverText)

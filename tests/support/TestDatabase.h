@@ -18,7 +18,7 @@ public:
     QString path() const { return m_path; }
     // Folder of the test's files (the database and anything the test writes beside it).
     QString dir() const { return m_dir.path(); }
-    // A QtSql connection to the database, opened on first use (user SYSDBA, WIN1252).
+    // A QtSql connection to the database, opened on first use (user SYSDBA).
     QSqlDatabase connection();
     // Runs a script through isql on the database (closes the QtSql connection first).
     void run(const QString &sql);
