@@ -1,0 +1,1122 @@
+#include "DemoData.h"
+
+#include "DemoDataCatalog.h"
+#include "DemoRandom.h"
+
+#include "common/Funcoes.h"
+#include "common/Money.h"
+#include "common/SicomError.h"
+#include "data/DatabaseCreator.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QSet>
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+
+namespace DemoData {
+
+namespace {
+
+using namespace DemoDataCatalog;
+
+// ---- SQL literals ------------------------------------------------------------------------
+
+QString text(const QString &value)
+{
+    return value.isEmpty() ? QStringLiteral("NULL") : DatabaseCreator::quoted(value);
+}
+
+// Amounts are whole cents written as exact decimals, never through a floating-point number.
+QString money(qint64 cents)
+{
+    return Money::fromCents(cents).toString(2, u'.');
+}
+
+QString date(const QDate &day)
+{
+    return day.isValid()
+               ? QLatin1Char('\'') + day.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\'')
+               : QStringLiteral("NULL");
+}
+
+QString number(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString zeros(qint64 value, int width)
+{
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+// ---- Documents ---------------------------------------------------------------------------
+
+// Check digit of the modulo-11 rule of CPF and CNPJ: weights applied from the left.
+int checkDigit(const QList<int> &digits, const QList<int> &weights)
+{
+    int sum = 0;
+    for (int i = 0; i < digits.size(); ++i)
+        sum += digits.at(i) * weights.at(i);
+    const int rest = sum % 11;
+    return rest < 2 ? 0 : 11 - rest;
+}
+
+QString digitsText(const QList<int> &digits)
+{
+    QString out;
+    for (int d : digits)
+        out += QChar(u'0' + d);
+    return out;
+}
+
+QString makeCpf(DemoRandom &random)
+{
+    QList<int> digits;
+    do {
+        digits.clear();
+        for (int i = 0; i < 9; ++i)
+            digits << int(random.between(0, 9));
+    } while (std::all_of(digits.begin(), digits.end(), [&](int d) { return d == digits[0]; }));
+    digits << checkDigit(digits, {10, 9, 8, 7, 6, 5, 4, 3, 2});
+    digits << checkDigit(digits, {11, 10, 9, 8, 7, 6, 5, 4, 3, 2});
+    return Funcoes::MascaraCnpjCpfCei(digitsText(digits));
+}
+
+QString makeCnpj(DemoRandom &random)
+{
+    QList<int> digits;
+    digits << int(random.between(1, 9));
+    for (int i = 1; i < 8; ++i)
+        digits << int(random.between(0, 9));
+    digits << 0 << 0 << 0 << 1; // head office
+    digits << checkDigit(digits, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    digits << checkDigit(digits, {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2});
+    return Funcoes::MascaraCnpjCpfCei(digitsText(digits));
+}
+
+// Check digit of a bank branch or account (modulo 11, weights 2 to 9 from the right).
+QString bankDigit(const QString &digits)
+{
+    int sum = 0;
+    int weight = 2;
+    for (int i = int(digits.size()) - 1; i >= 0; --i) {
+        sum += digits.at(i).digitValue() * weight;
+        weight = weight == 9 ? 2 : weight + 1;
+    }
+    const int digit = 11 - sum % 11;
+    return QString::number(digit >= 10 ? 0 : digit);
+}
+
+QString ascii(const QString &value)
+{
+    QString out;
+    for (const QChar c : value.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out;
+}
+
+// ---- The municipality --------------------------------------------------------------------
+
+struct Fund
+{
+    QString group;
+    QString spec;
+    QString detail;
+
+    static Fund parse(const QString &dotted) // "1.00.000"
+    {
+        const QStringList parts = dotted.split(QLatin1Char('.'));
+        return {parts.value(0), parts.value(1), parts.value(2)};
+    }
+};
+
+struct Person
+{
+    QString name;
+    QString title;
+    QString cpf;
+    QString rg;
+    QString address;
+    QString district;
+    QString phone;
+    QString mother;
+    QString email;
+    QDate start;
+    QDate end;
+};
+
+struct EntityData
+{
+    Entity entity;
+    QString cnpj;
+    QString address;
+    QString phone;
+    Person authority; // also the entity's manager
+    Person accountant;
+    QString crc;
+    Person treasurer;
+    Person authoriser;
+    Person finance;
+};
+
+struct Programme
+{
+    QString code;
+    QString name;
+    QString objective;
+};
+
+struct BudgetLine
+{
+    int ficha = 0;
+    QString element;
+    Fund fund;
+    qint64 cents = 0;
+};
+
+enum class Launch { Enacted, Included, Amended };
+
+struct PlanAction
+{
+    int entity = 0;
+    QString programme;
+    const ActionTemplate *action = nullptr;
+    Launch launch = Launch::Enacted;
+    std::array<qint64, 4> targets{}; // in force in 2015
+    std::array<qint64, 4> cents{};
+    std::array<qint64, 4> enactedTargets{}; // before the amendment
+    std::array<qint64, 4> enactedCents{};
+    QList<BudgetLine> lines;
+};
+
+struct RevenueLine
+{
+    int ficha = 0;
+    int entity = 0;
+    QString nature;
+    Fund fund;
+    qint64 cents = 0;
+};
+
+struct BankAccount
+{
+    QString key;
+    int entity = 0;
+    QString name;
+    QString bank;
+    QString branch;
+    QString branchDigit;
+    QString number;
+    QString digit;
+    QString classification;
+    QString ledger;
+    Fund fund;
+};
+
+// Splits `total` cents in proportion to `weights`; the rounding rest goes to the first share.
+QList<qint64> split(qint64 total, const QList<qint64> &weights)
+{
+    qint64 sum = 0;
+    for (qint64 w : weights)
+        sum += w;
+    QList<qint64> shares;
+    qint64 given = 0;
+    for (qint64 w : weights) {
+        const qint64 share = total / sum * w + total % sum * w / sum;
+        shares << share;
+        given += share;
+    }
+    shares[0] += total - given;
+    return shares;
+}
+
+// Plan amounts are whole hundreds of reais.
+qint64 roundHundreds(qint64 cents)
+{
+    return cents / 10000 * 10000;
+}
+
+class Generator
+{
+public:
+    Generator(quint64 seed, int scale) : m_random(seed), m_scale(scale) {}
+
+    QString run()
+    {
+        makeEntities();
+        makePlan();
+        makeBudget();
+        makeRevenue();
+        makeBankAccounts();
+        writeInstallation();
+        writeClassifications();
+        writePlan();
+        writeBudget();
+        writeBankAccounts();
+        m_sql += QStringLiteral("\nCOMMIT;\n");
+        return m_sql;
+    }
+
+private:
+    // ---- people and entities
+
+    QString uniqueName()
+    {
+        for (;;) {
+            const QString first = m_random.pick(firstNames());
+            const QString middle = m_random.pick(surnames());
+            const QString last = m_random.pick(surnames());
+            if (middle == last)
+                continue;
+            const QString name = first + QLatin1Char(' ') + middle + QLatin1Char(' ') + last;
+            if (!m_names.contains(name)) {
+                m_names.insert(name);
+                return name;
+            }
+        }
+    }
+
+    // One random draw per statement: the order of operands of an expression is unspecified,
+    // and a seed must give the same data whatever the compiler.
+    QString address()
+    {
+        const QString street = m_random.pick(streets());
+        return street + QStringLiteral(", ") + QString::number(m_random.between(10, 2999));
+    }
+
+    QString phone() { return QStringLiteral("(67) 3467-") + zeros(m_random.between(0, 9999), 4); }
+
+    Person person(const QString &title, const QDate &start, const QDate &end)
+    {
+        Person p;
+        p.name = uniqueName();
+        p.title = title;
+        p.cpf = makeCpf(m_random);
+        p.rg = QString::number(m_random.between(1000000, 2999999));
+        p.address = address();
+        p.district = m_random.pick(districts());
+        p.phone = phone();
+        const QString motherFirst = m_random.pick(firstNames());
+        const QString motherMiddle = m_random.pick(surnames());
+        const QString motherLast = m_random.pick(surnames());
+        p.mother = motherFirst + QLatin1Char(' ') + motherMiddle + QLatin1Char(' ') + motherLast;
+        const QStringList parts = p.name.split(QLatin1Char(' '));
+        p.email = ascii(parts.first() + QLatin1Char('.') + parts.last()).toLower() +
+                  QStringLiteral("@fatimadosul.ms.gov.br");
+        p.start = start;
+        p.end = end;
+        return p;
+    }
+
+    void makeEntities()
+    {
+        const QDate termStart(2013, 1, 1);
+        const QDate termEnd(2016, 12, 31);
+        QSet<QString> cnpjs;
+        for (const Entity &entity : entities()) {
+            EntityData data;
+            data.entity = entity;
+            do {
+                data.cnpj = makeCnpj(m_random);
+            } while (cnpjs.contains(data.cnpj));
+            cnpjs.insert(data.cnpj);
+            data.address = address();
+            data.phone = phone();
+            // The chamber elects its president for two years.
+            const QDate authorityStart = entity.organType == 2 ? QDate(2015, 1, 1) : termStart;
+            data.authority = person(entity.authorityTitle, authorityStart, termEnd);
+            data.accountant = person(QStringLiteral("CONTADOR"),
+                                     QDate(int(m_random.between(2005, 2013)), 1, 1), termEnd);
+            data.crc = QStringLiteral("MS") + zeros(m_random.between(5000, 19999), 6);
+            data.treasurer = person(QStringLiteral("TESOUREIRO"), termStart, termEnd);
+            data.authoriser = entity.authoriserTitle.isEmpty()
+                                  ? data.authority
+                                  : person(entity.authoriserTitle, termStart, termEnd);
+            data.finance = person(entity.financeTitle, termStart, termEnd);
+            m_entities.append(data);
+        }
+    }
+
+    // ---- the multi-year plan
+
+    PlanAction makeAction(int entity, const QString &programme, const ActionTemplate &action,
+                          Launch launch)
+    {
+        PlanAction a;
+        a.entity = entity;
+        a.programme = programme;
+        a.action = &action;
+        a.launch = launch;
+        qint64 cents = roundHundreds(m_random.cents(action.reaisLow * 100, action.reaisHigh * 100));
+        for (int year = 0; year < 4; ++year) {
+            a.targets[year] = m_random.between(action.targetLow, action.targetHigh);
+            a.cents[year] = cents;
+            // The next year grows 3% to 8%.
+            cents = roundHundreds(cents * (1000 + m_random.between(30, 80)) / 1000);
+        }
+        if (launch == Launch::Included) {
+            // Included by the amending law of 2015: nothing in the plan's first year.
+            a.targets[0] = 0;
+            a.cents[0] = 0;
+        }
+        a.enactedTargets = a.targets;
+        a.enactedCents = a.cents;
+        if (launch == Launch::Amended) {
+            // The amending law raised the targets and resources of years 2 to 4.
+            for (int year = 1; year < 4; ++year) {
+                a.enactedTargets[year] = std::max<qint64>(1, a.targets[year] * 4 / 5);
+                a.enactedCents[year] = roundHundreds(a.cents[year] * 4 / 5);
+            }
+        }
+        return a;
+    }
+
+    void makePlan()
+    {
+        const QList<ProgrammeTemplate> &templates = programmes();
+        for (int copy = 0; copy < m_scale; ++copy) {
+            for (int p = 0; p < templates.size(); ++p) {
+                const ProgrammeTemplate &t = templates.at(p);
+                Programme programme;
+                programme.code = zeros(qint64(copy) * templates.size() + p + 1, 4);
+                programme.name =
+                    copy == 0 ? t.name : QStringLiteral("%1 (%2)").arg(t.name).arg(copy + 1);
+                programme.objective = t.objective;
+                m_programmes.append(programme);
+                for (int i = 0; i < t.actions.size(); ++i) {
+                    const bool amended =
+                        copy == 0 && p == amendedProgramme() && i == amendedAction();
+                    m_actions.append(makeAction(t.entity, programme.code, t.actions.at(i),
+                                                amended ? Launch::Amended : Launch::Enacted));
+                }
+                if (copy == 0 && p == includedIntoProgramme())
+                    m_actions.append(
+                        makeAction(t.entity, programme.code, includedAction(), Launch::Included));
+            }
+        }
+    }
+
+    // ---- the budget of 2015: each action's resources of the plan's second year
+
+    void makeBudget()
+    {
+        int ficha = 0;
+        for (PlanAction &a : m_actions) {
+            const QList<LineTemplate> &templates = a.action->lines;
+            QList<int> chosen{0};
+            for (int i = 1; i < templates.size(); ++i)
+                if (m_random.between(0, 99) < 70)
+                    chosen << i;
+            if (chosen.size() == 1 && templates.size() > 1)
+                chosen << 1;
+            QList<qint64> weights;
+            for (int i : chosen)
+                weights << templates.at(i).weight * m_random.between(80, 120);
+            const QList<qint64> shares = split(a.cents[1], weights);
+            for (int k = 0; k < chosen.size(); ++k) {
+                const LineTemplate &t = templates.at(chosen.at(k));
+                BudgetLine line;
+                line.ficha = ++ficha;
+                line.element = t.element;
+                line.fund = Fund::parse(t.fund);
+                line.cents = shares.at(k);
+                a.lines.append(line);
+                m_expenseByFund[t.fund] += line.cents;
+                m_fundsOfEntity[a.entity].insert(t.fund, true);
+            }
+        }
+    }
+
+    // ---- the revenue forecast: each fund source collects what its expense needs
+
+    void makeRevenue()
+    {
+        QList<RevenueLine> lines;
+        for (auto it = m_expenseByFund.constBegin(); it != m_expenseByFund.constEnd(); ++it) {
+            QList<RevenueSource> sources;
+            QList<qint64> weights;
+            for (const RevenueSource &s : revenueSources())
+                if (s.fund == it.key()) {
+                    sources << s;
+                    weights << s.weight * m_random.between(85, 115);
+                }
+            if (sources.isEmpty())
+                throw SicomError(
+                    QStringLiteral("Fonte de recurso sem receita nos dados de demonstração."),
+                    it.key());
+            const QList<qint64> shares = split(it.value(), weights);
+            for (int i = 0; i < sources.size(); ++i) {
+                if (shares.at(i) == 0)
+                    continue;
+                RevenueLine line;
+                line.entity = sources.at(i).entity;
+                line.nature = sources.at(i).nature;
+                line.fund = Fund::parse(sources.at(i).fund);
+                line.cents = shares.at(i);
+                lines << line;
+                m_fundsOfEntity[line.entity].insert(sources.at(i).fund, true);
+            }
+        }
+        std::stable_sort(lines.begin(), lines.end(),
+                         [](const RevenueLine &a, const RevenueLine &b) {
+                             if (a.entity != b.entity)
+                                 return a.entity < b.entity;
+                             if (a.nature != b.nature)
+                                 return a.nature < b.nature;
+                             return a.fund.spec + a.fund.detail < b.fund.spec + b.fund.detail;
+                         });
+        int ficha = 0;
+        for (RevenueLine &line : lines)
+            line.ficha = ++ficha;
+        m_revenue = lines;
+    }
+
+    // ---- bank accounts: cash, a movement and an investment account of the entity's main
+    // fund source, and a tied account for each other fund source it receives or spends
+
+    QString accountNumber(int length)
+    {
+        for (;;) {
+            QString digits;
+            digits += QChar(u'0' + int(m_random.between(1, 9)));
+            while (digits.size() < length)
+                digits += QChar(u'0' + int(m_random.between(0, 9)));
+            if (!m_accountNumbers.contains(digits)) {
+                m_accountNumbers.insert(digits);
+                return digits;
+            }
+        }
+    }
+
+    BankAccount bankAccount(int entity, const QString &bank, const QString &name,
+                            const QString &classification, const QString &ledger,
+                            const QString &fund)
+    {
+        BankAccount account;
+        account.entity = entity;
+        account.bank = bank;
+        account.name = name.left(60);
+        account.classification = classification;
+        account.ledger = ledger;
+        account.fund = Fund::parse(fund);
+        account.branch = m_branches.value(bank);
+        account.branchDigit = bankDigit(account.branch);
+        account.number = accountNumber(bank == QLatin1String("001") ? 5 : 8);
+        account.digit = bankDigit(account.number);
+        account.key = account.number + QLatin1Char('-') + account.digit;
+        return account;
+    }
+
+    void makeBankAccounts()
+    {
+        const QMap<QString, QString> bankNames{{QStringLiteral("001"), QStringLiteral("BB")},
+                                               {QStringLiteral("104"), QStringLiteral("CEF")}};
+        for (const QString &bank : bankNames.keys())
+            m_branches.insert(bank, zeros(m_random.between(100, 4999), 4));
+        const QMap<int, QString> mainFund{{1, QStringLiteral("1.00.000")},
+                                          {2, QStringLiteral("1.00.000")},
+                                          {3, QStringLiteral("1.02.000")},
+                                          {4, QStringLiteral("1.82.000")}};
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            const QString main = mainFund.value(entity);
+            BankAccount cash;
+            cash.key = QStringLiteral("CX") + zeros(entity, 2);
+            cash.entity = entity;
+            cash.name = QStringLiteral("CAIXA - TESOURARIA");
+            cash.classification = QStringLiteral("3");
+            cash.ledger = QStringLiteral("311101");
+            cash.fund = Fund::parse(main);
+            m_accounts << cash;
+            m_accounts << bankAccount(entity, QStringLiteral("001"),
+                                      QStringLiteral("BB - CONTA MOVIMENTO"), QStringLiteral("1"),
+                                      QStringLiteral("311201"), main);
+            m_accounts << bankAccount(entity, QStringLiteral("104"),
+                                      QStringLiteral("CEF - APLICAÇÃO FINANCEIRA"),
+                                      QStringLiteral("1"), QStringLiteral("311401"), main);
+            const QMap<QString, bool> funds = m_fundsOfEntity.value(entity);
+            for (auto it = funds.constBegin(); it != funds.constEnd(); ++it) {
+                if (it.key() == main)
+                    continue;
+                const QString bank =
+                    m_random.between(0, 1) == 0 ? QStringLiteral("001") : QStringLiteral("104");
+                const Fund fund = Fund::parse(it.key());
+                const QString purpose = fund.detail == QLatin1String("000")
+                                            ? fundShortName(fund.spec)
+                                            : fundDetailName(fund.detail);
+                m_accounts << bankAccount(entity, bank,
+                                          bankNames.value(bank) + QStringLiteral(" - ") + purpose,
+                                          QStringLiteral("2"), QStringLiteral("312101"), it.key());
+            }
+        }
+    }
+
+    // ---- SQL
+
+    void section(const QString &title) { m_sql += QStringLiteral("\n/* %1 */\n").arg(title); }
+
+    void insert(const QString &table, const QStringList &columns, const QStringList &values)
+    {
+        Q_ASSERT(columns.size() == values.size());
+        m_sql +=
+            QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3);\n")
+                .arg(table, columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    }
+
+    const EntityData &entityData(int code) const
+    {
+        for (const EntityData &data : m_entities)
+            if (data.entity.code == code)
+                return data;
+        throw SicomError(QStringLiteral("Entidade desconhecida nos dados de demonstração."),
+                         QString::number(code));
+    }
+
+    void writeInstallation()
+    {
+        const EntityData &executive = entityData(1);
+        m_sql += QStringLiteral("/* Demonstração: Fátima do Sul (MS), exercício %1. */\n")
+                     .arg(kFiscalYear);
+        section(QStringLiteral("Instalação"));
+        insert(QStringLiteral("CADCLI"),
+               {QStringLiteral("MEXER"), QStringLiteral("COD_MUNIC"), QStringLiteral("CONTATCE"),
+                QStringLiteral("EST"), QStringLiteral("CLNT1"), QStringLiteral("ENDERE"),
+                QStringLiteral("CGC"), QStringLiteral("EMPRESA"), QStringLiteral("BLOQBANCO")},
+               {number(kFiscalYear), number(kMunicipalityCode), text(QStringLiteral("S")),
+                text(QStringLiteral("MS")), text(executive.entity.name), text(executive.address),
+                text(executive.cnpj), number(1), text(QStringLiteral("N"))});
+
+        section(QStringLiteral("Entidades e seus responsáveis"));
+        struct Role
+        {
+            const char *suffix;
+            const char *titleColumn;
+            const char *termWord;
+            const Person EntityData::*person;
+        };
+        static const Role roles[] = {
+            {"CONT", "CARGO_CONTADOR", "CONTADOR", &EntityData::accountant},
+            {"TESOU", "CARGO_TESOU", "TESOUREIRO", &EntityData::treasurer},
+            {"ORDENA", "CARGO_ORDENA", "ORDENADOR", &EntityData::authoriser},
+            {"FINAN", "CARGO_FINAN", "FINANCAS", &EntityData::finance},
+            {"AUTORID", "CARGO_AUTORID", "AUTORIDADE", &EntityData::authority},
+            {"GESTOR", "CARGO_GESTOR", "GESTOR", &EntityData::authority},
+        };
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const Entity &e = data.entity;
+            QStringList columns{QStringLiteral("EMPRESA"),    QStringLiteral("NOME"),
+                                QStringLiteral("CGC"),        QStringLiteral("ENDERECO"),
+                                QStringLiteral("BAIRRO"),     QStringLiteral("CEP"),
+                                QStringLiteral("FONE"),       QStringLiteral("CONTATO"),
+                                QStringLiteral("CODAUDESP"),  QStringLiteral("COD_UNID"),
+                                QStringLiteral("TIPO_TCE"),   QStringLiteral("COD_TCE"),
+                                QStringLiteral("TIPO_TCE2"),  QStringLiteral("TRAVA"),
+                                QStringLiteral("MNOME"),      QStringLiteral("CRC_CONT"),
+                                QStringLiteral("UF_CRC_CONT")};
+            QStringList values{number(e.code),
+                               text(e.name),
+                               text(data.cnpj),
+                               text(data.address),
+                               text(QStringLiteral("CENTRO")),
+                               text(QStringLiteral("79700-000")),
+                               text(data.phone),
+                               text(e.email + QStringLiteral("@fatimadosul.ms.gov.br")),
+                               number(e.organ),
+                               number(1),
+                               number(e.organType),
+                               text(QStringLiteral("00")),
+                               text(e.balanceKind),
+                               date(QDate(kFiscalYear, 12, 31)),
+                               text(QStringLiteral("T")),
+                               text(data.crc),
+                               text(QStringLiteral("MS"))};
+            for (const Role &role : roles) {
+                const Person &p = data.*role.person;
+                const QString x = QString::fromLatin1(role.suffix);
+                const QString term = QString::fromLatin1(role.termWord);
+                columns << QStringLiteral("NOME_") + x << QString::fromLatin1(role.titleColumn)
+                        << QStringLiteral("INIMANDATO_") + term
+                        << QStringLiteral("FIMMANDATO_") + term << QStringLiteral("RG_") + x
+                        << QStringLiteral("RG_EMISSOR_") + x << QStringLiteral("CPF_") + x
+                        << QStringLiteral("END_") + x << QStringLiteral("BAIRRO_") + x
+                        << QStringLiteral("CIDADE_") + x << QStringLiteral("UF_") + x
+                        << QStringLiteral("CEP_") + x << QStringLiteral("FONE_") + x
+                        << QStringLiteral("FILIACAO_") + x << QStringLiteral("EMAIL_") + x;
+                values << text(p.name) << text(p.title) << date(p.start) << date(p.end)
+                       << text(p.rg) << text(QStringLiteral("SSP/MS")) << text(p.cpf)
+                       << text(p.address) << text(p.district)
+                       << text(QStringLiteral("FÁTIMA DO SUL")) << text(QStringLiteral("MS"))
+                       << text(QStringLiteral("79700-000")) << text(p.phone) << text(p.mother)
+                       << text(p.email);
+            }
+            insert(QStringLiteral("TABEMPRESA"), columns, values);
+        }
+
+        section(QStringLiteral("Grupo de entidades"));
+        insert(QStringLiteral("TABEMPGRUPO"),
+               {QStringLiteral("GRUPO"), QStringLiteral("DESCRICAO")},
+               {number(1), text(QStringLiteral("CONSOLIDADO DO MUNICÍPIO"))});
+        for (const EntityData &data : std::as_const(m_entities))
+            insert(QStringLiteral("TABEMPREL"),
+                   {QStringLiteral("GRUPO"), QStringLiteral("EMPRESA")},
+                   {number(1), number(data.entity.code)});
+
+        section(QStringLiteral("Unidades de medida"));
+        for (const MeasureUnit &unit : measureUnits())
+            insert(
+                QStringLiteral("CADUNIMEDIDA"),
+                {QStringLiteral("SIGLA"), QStringLiteral("DESCRICAO"), QStringLiteral("TCEMT_COD")},
+                {text(unit.sigla), text(unit.name), text(unit.courtCode)});
+    }
+
+    void writeClassifications()
+    {
+        QMap<QString, bool> functions, subfunctions, categories, groups, modalities, natures;
+        QMap<QString, QString> elementNames;
+        QMap<QString, bool> specs, details;
+        for (const PlanAction &a : std::as_const(m_actions)) {
+            functions.insert(a.action->function, true);
+            subfunctions.insert(a.action->subfunction, true);
+            for (const BudgetLine &line : a.lines) {
+                const QStringList parts = line.element.split(QLatin1Char('.'));
+                categories.insert(parts.at(0), true);
+                groups.insert(parts.at(1), true);
+                modalities.insert(parts.at(2), true);
+                if (!elementNames.contains(parts.at(3)))
+                    elementNames.insert(parts.at(3), element(line.element).name);
+                natures.insert(line.element, true);
+                specs.insert(line.fund.spec, true);
+                details.insert(line.fund.detail, true);
+            }
+        }
+        for (const RevenueLine &line : std::as_const(m_revenue)) {
+            specs.insert(line.fund.spec, true);
+            details.insert(line.fund.detail, true);
+        }
+
+        section(QStringLiteral("Classificação funcional e da despesa"));
+        for (const QString &code : functions.keys())
+            insert(QStringLiteral("TABFUNCAO"), {QStringLiteral("FUNCAO"), QStringLiteral("NOME")},
+                   {text(code), text(functionName(code))});
+        for (const QString &code : subfunctions.keys())
+            insert(QStringLiteral("TABSUBFUNCAO"),
+                   {QStringLiteral("SUBFUNCAO"), QStringLiteral("NOME")},
+                   {text(code), text(subfunctionName(code))});
+        for (const QString &code : categories.keys())
+            insert(QStringLiteral("TABCATEGORIA"),
+                   {QStringLiteral("CATEGORIA"), QStringLiteral("NOME")},
+                   {text(code), text(categoryName(code))});
+        for (const QString &code : groups.keys())
+            insert(QStringLiteral("TABGRUPO"), {QStringLiteral("GRUPO"), QStringLiteral("NOME")},
+                   {text(code), text(groupName(code))});
+        for (const QString &code : modalities.keys())
+            insert(QStringLiteral("TABMODALIDADE"),
+                   {QStringLiteral("MODALIDADE"), QStringLiteral("NOME")},
+                   {text(code), text(modalityName(code))});
+        for (auto it = elementNames.constBegin(); it != elementNames.constEnd(); ++it)
+            insert(QStringLiteral("TABELEMENTO"),
+                   {QStringLiteral("ELEMENTO"), QStringLiteral("NOME")},
+                   {text(it.key()), text(it.value())});
+        for (const QString &code : natures.keys())
+            insert(QStringLiteral("TABCATEC"), {QStringLiteral("CATEC"), QStringLiteral("NOME")},
+                   {text(code + QStringLiteral(".00")), text(element(code).name)});
+
+        section(QStringLiteral("Poderes, órgãos e unidades orçamentárias"));
+        QMap<QString, bool> powers;
+        for (const BudgetUnit &unit : budgetUnits())
+            powers.insert(unit.power, true);
+        for (const QString &power : powers.keys())
+            insert(QStringLiteral("TABPODER"), {QStringLiteral("PODER"), QStringLiteral("NOME")},
+                   {text(power), text(powerName(power))});
+        for (const BudgetUnit &unit : budgetUnits()) {
+            insert(QStringLiteral("TABORGAO"),
+                   {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("NOME")},
+                   {text(unit.power), text(unit.organ), text(unit.name)});
+            insert(QStringLiteral("TABUNIDADE"),
+                   {QStringLiteral("CODLO"), QStringLiteral("PODER"), QStringLiteral("ORGAO"),
+                    QStringLiteral("UNIDADE"), QStringLiteral("NOME")},
+                   {text(unit.power + unit.organ + QStringLiteral("01")), text(unit.power),
+                    text(unit.organ), text(QStringLiteral("01")), text(unit.name)});
+            const Person &authoriser = entityData(unit.entity).authoriser;
+            insert(QStringLiteral("TABAUTORIZADOR"),
+                   {QStringLiteral("PODER"), QStringLiteral("ORGAO"), QStringLiteral("UNIDADE"),
+                    QStringLiteral("CPF"), QStringLiteral("NOME")},
+                   {text(unit.power), text(unit.organ), text(QStringLiteral("01")),
+                    text(authoriser.cpf), text(authoriser.name)});
+        }
+
+        section(QStringLiteral("Fontes de recursos"));
+        insert(QStringLiteral("FONGRUPO"),
+               {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")},
+               {text(QStringLiteral("1")), text(QStringLiteral("Recursos do Exercício Corrente"))});
+        insert(
+            QStringLiteral("FONGRUPO"),
+            {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")},
+            {text(QStringLiteral("2")), text(QStringLiteral("Recursos de Exercícios Anteriores"))});
+        for (const QString &code : specs.keys())
+            insert(QStringLiteral("FONCODIGO"),
+                   {QStringLiteral("FONCODIGO"), QStringLiteral("FONCODIGODESC")},
+                   {text(code), text(fundSpecificationName(code))});
+        for (const QString &code : details.keys()) {
+            const QString name = fundDetailName(code);
+            insert(QStringLiteral("VINGRUPO"),
+                   {QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPONOME")},
+                   {text(code), text(name)});
+            const bool health = code.startsWith(QLatin1Char('5'));
+            insert(QStringLiteral("VINCODIGO"),
+                   {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
+                    QStringLiteral("VINCODIGONOME"), QStringLiteral("TIPO"),
+                    QStringLiteral("CLASSE")},
+                   {text(code), text(QStringLiteral("000")), text(name.left(40)),
+                    text(code == QLatin1String("000") ? QStringLiteral("R")
+                         : health                     ? QStringLiteral("U")
+                                                      : QStringLiteral("O")),
+                    text(QStringLiteral("D"))});
+        }
+    }
+
+    qint64 totalRevenue() const
+    {
+        qint64 total = 0;
+        for (const RevenueLine &line : m_revenue)
+            total += line.cents;
+        return total;
+    }
+
+    void writePlan()
+    {
+        const int ppaLaw = int(m_random.between(980, 1040));
+        const int ldoLaw = ppaLaw + int(m_random.between(20, 40));
+        const int altLaw = ldoLaw + int(m_random.between(10, 25));
+        m_loaLaw = altLaw + int(m_random.between(1, 5));
+        const QDate ppaDate(2013, 12, int(m_random.between(2, 13)));
+        const QDate ldoDate(2014, 7, int(m_random.between(10, 25)));
+        const QDate altDate(2014, 12, int(m_random.between(1, 10)));
+        const auto gazette = [this](const QDate &day) {
+            return QStringLiteral("Diário Oficial dos Municípios de Mato Grosso do Sul nº %1, "
+                                  "de %2")
+                .arg(m_random.between(900, 1300))
+                .arg(day.toString(QStringLiteral("dd/MM/yyyy")));
+        };
+        const QStringList lawColumns{
+            QStringLiteral("CODLEI"), QStringLiteral("MODULO"), QStringLiteral("TIPO_LANC"),
+            QStringLiteral("LEI"),    QStringLiteral("DTLEI"),  QStringLiteral("VEICPUBL"),
+            QStringLiteral("DTPUBL"), QStringLiteral("ANOINI"), QStringLiteral("ANOFIM"),
+            QStringLiteral("VIGINI"), QStringLiteral("VIGFIM"), QStringLiteral("DTINIALT"),
+            QStringLiteral("EMENTA")};
+
+        section(QStringLiteral("Leis do plano plurianual e das diretrizes orçamentárias"));
+        insert(QStringLiteral("PPA_CADASTRO"), lawColumns,
+               {number(1), text(QStringLiteral("PPA")), text(QStringLiteral("NV")), number(ppaLaw),
+                date(ppaDate), text(gazette(ppaDate.addDays(1))), date(ppaDate.addDays(1)),
+                number(2014), number(2017), date(QDate(2014, 1, 1)), date(QDate(2017, 12, 31)),
+                QStringLiteral("NULL"),
+                text(QStringLiteral("Dispõe sobre o Plano Plurianual do Município de Fátima do "
+                                    "Sul para o quadriênio 2014-2017."))});
+        insert(QStringLiteral("PPA_CADASTRO"), lawColumns,
+               {number(2), text(QStringLiteral("LDO")), text(QStringLiteral("NV")), number(ldoLaw),
+                date(ldoDate), text(gazette(ldoDate.addDays(2))), date(ldoDate.addDays(2)),
+                number(kFiscalYear), number(kFiscalYear), date(QDate(kFiscalYear, 1, 1)),
+                date(QDate(kFiscalYear, 12, 31)), QStringLiteral("NULL"),
+                text(QStringLiteral("Dispõe sobre as diretrizes para a elaboração da lei "
+                                    "orçamentária de 2015."))});
+        insert(QStringLiteral("PPA_CADASTRO"), lawColumns,
+               {number(3), text(QStringLiteral("ALT")), text(QStringLiteral("AL")), number(altLaw),
+                date(altDate), text(gazette(altDate.addDays(1))), date(altDate.addDays(1)),
+                number(2014), number(2017), date(QDate(kFiscalYear, 1, 1)),
+                date(QDate(2017, 12, 31)), date(QDate(kFiscalYear, 1, 1)),
+                text(QStringLiteral("Altera o Plano Plurianual 2014-2017: inclui a ação de "
+                                    "aquisição de ambulâncias e revê as metas e os recursos da "
+                                    "pavimentação de vias urbanas."))});
+
+        section(QStringLiteral("Programas e ações"));
+        for (const Programme &p : std::as_const(m_programmes))
+            insert(QStringLiteral("TABPROGRAMA"),
+                   {QStringLiteral("PROGRAMA"), QStringLiteral("NOME"), QStringLiteral("OBJETIVO")},
+                   {text(p.code), text(p.name), text(p.objective)});
+        QMap<QString, const ActionTemplate *> actionCodes;
+        for (const PlanAction &a : std::as_const(m_actions))
+            actionCodes.insert(a.action->projativ, a.action);
+        for (const ActionTemplate *t : std::as_const(actionCodes)) {
+            insert(QStringLiteral("TABPROJATIV"),
+                   {QStringLiteral("PROJATIV"), QStringLiteral("NOME"), QStringLiteral("INDICADOR"),
+                    QStringLiteral("UNIDADE")},
+                   {text(t->projativ), text(t->name), text(t->indicator), text(t->unit)});
+            insert(QStringLiteral("TABACAO"),
+                   {QStringLiteral("PROJATIV"), QStringLiteral("ACAO"), QStringLiteral("NOME")},
+                   {text(t->projativ), text(QStringLiteral("0001")), text(t->name)});
+        }
+
+        section(QStringLiteral("Ações do plano (IDs dados pelo gerador da tabela)"));
+        const QStringList actionColumns{
+            QStringLiteral("CODLEI"),   QStringLiteral("TIPO_LANC"), QStringLiteral("EMPRESA"),
+            QStringLiteral("PROGRAMA"), QStringLiteral("FUNCAO"),    QStringLiteral("SUBFUNCAO"),
+            QStringLiteral("PROJATIV"), QStringLiteral("META1"),     QStringLiteral("META2"),
+            QStringLiteral("META3"),    QStringLiteral("META4"),     QStringLiteral("ANO1"),
+            QStringLiteral("ANO2"),     QStringLiteral("ANO3"),      QStringLiteral("ANO4")};
+        const PlanAction *amended = nullptr;
+        for (const PlanAction &a : std::as_const(m_actions)) {
+            const bool included = a.launch == Launch::Included;
+            QStringList values{number(included ? 3 : 1),
+                               text(included ? QStringLiteral("IN") : QStringLiteral("NV")),
+                               number(a.entity),
+                               text(a.programme),
+                               text(a.action->function),
+                               text(a.action->subfunction),
+                               text(a.action->projativ)};
+            for (qint64 target : a.enactedTargets)
+                values << number(target);
+            for (qint64 cents : a.enactedCents)
+                values << money(cents);
+            insert(QStringLiteral("PPA_ACOES"), actionColumns, values);
+            if (a.launch == Launch::Amended)
+                amended = &a;
+        }
+        if (amended) {
+            // The amendment points at the enacted action through its generated ID.
+            const PlanAction &a = *amended;
+            m_sql += QStringLiteral(
+                         "INSERT INTO PPA_ACOES (CODLEI, TIPO_LANC, ACAO_ORIGEM, META2, META3, "
+                         "META4, ANO2, ANO3, ANO4)\nSELECT 3, 'AL', A.ID, %1, %2, %3, %4, %5, %6 "
+                         "FROM PPA_ACOES A\nWHERE A.TIPO_LANC = 'NV' AND A.EMPRESA = %7 AND "
+                         "A.PROGRAMA = %8 AND A.PROJATIV = %9;\n")
+                         .arg(number(a.targets[1]), number(a.targets[2]), number(a.targets[3]),
+                              money(a.cents[1]), money(a.cents[2]), money(a.cents[3]),
+                              number(a.entity), text(a.programme), text(a.action->projativ));
+        }
+
+        // Fiscal targets of the guidelines law, matching the budget.
+        qint64 expense = 0, debtService = 0, nextYear = 0, yearAfter = 0;
+        for (const PlanAction &a : std::as_const(m_actions)) {
+            nextYear += a.cents[2];
+            yearAfter += a.cents[3];
+            for (const BudgetLine &line : a.lines) {
+                expense += line.cents;
+                if (line.element == QLatin1String("3.2.90.21") ||
+                    line.element == QLatin1String("4.6.90.71"))
+                    debtService += line.cents;
+            }
+        }
+        qint64 financialRevenue = 0;
+        for (const RevenueLine &line : std::as_const(m_revenue))
+            if (line.nature.startsWith(QLatin1String("1325")) ||
+                line.nature.startsWith(QLatin1String("1328")) ||
+                line.nature.startsWith(QLatin1String("21")))
+                financialRevenue += line.cents;
+        const qint64 revenue = totalRevenue();
+        const qint64 primary = (revenue - financialRevenue) - (expense - debtService);
+        const qint64 debt = roundHundreds(revenue * m_random.between(20, 80) / 1000);
+        section(QStringLiteral("Metas fiscais da LDO"));
+        const QStringList metaColumns{QStringLiteral("ESP"), QStringLiteral("VCRRA"),
+                                      QStringLiteral("VCRRA1"), QStringLiteral("VCRRA2")};
+        insert(QStringLiteral("LDO_META"), metaColumns,
+               {text(QStringLiteral("Receita Total")), money(revenue), money(nextYear),
+                money(yearAfter)});
+        insert(QStringLiteral("LDO_META"), metaColumns,
+               {text(QStringLiteral("Despesa Total")), money(expense), money(nextYear),
+                money(yearAfter)});
+        insert(QStringLiteral("LDO_META"), metaColumns,
+               {text(QStringLiteral("Resultado Primário ( I - II )")), money(primary),
+                money(primary), money(primary)});
+        insert(QStringLiteral("LDO_META"), metaColumns,
+               {text(QStringLiteral("Resultado Nominal")), money(primary - debtService),
+                money(primary - debtService), money(primary - debtService)});
+        insert(QStringLiteral("LDO_META"), metaColumns,
+               {text(QStringLiteral("Dívida Consolidada Líquida")), money(debt),
+                money(debt - debtService), money(debt - 2 * debtService)});
+        QList<qint64> weights;
+        for (int bimester = 0; bimester < 6; ++bimester)
+            weights << 160 + m_random.between(0, 20);
+        const QList<qint64> bimesters = split(revenue, weights);
+        QStringList bimColumns{QStringLiteral("ANO")};
+        QStringList bimValues{number(kFiscalYear)};
+        for (int bimester = 0; bimester < 6; ++bimester) {
+            bimColumns << QStringLiteral("BIM0%1").arg(bimester + 1);
+            bimValues << money(bimesters.at(bimester));
+        }
+        insert(QStringLiteral("LDO_METASBIM"), bimColumns, bimValues);
+    }
+
+    void writeBudget()
+    {
+        const QDate loaDate(2014, 12, int(m_random.between(15, 22)));
+        section(QStringLiteral("Lei orçamentária de 2015"));
+        insert(QStringLiteral("PARAMORC"),
+               {QStringLiteral("ID"), QStringLiteral("LEI"), QStringLiteral("DTLEI"),
+                QStringLiteral("LOCAL_PUBLICACAO"), QStringLiteral("DTPUBLICACAO"),
+                QStringLiteral("PERCE"), QStringLiteral("TAMORGAO")},
+               {number(1), number(m_loaLaw), date(loaDate),
+                text(QStringLiteral("DIÁRIO OFICIAL DOS MUNICÍPIOS DE MATO GROSSO DO SUL")),
+                date(loaDate.addDays(1)), money(m_random.between(10, 30) * 100), number(2)});
+
+        section(QStringLiteral("Receitas: rubricas, fichas e previsão"));
+        for (const RevenueNature &nature : revenueNatures())
+            insert(QStringLiteral("RECTAB"),
+                   {QStringLiteral("CODRE"), QStringLiteral("TIPO"), QStringLiteral("NOMRE")},
+                   {text(nature.code + QStringLiteral(".00")),
+                    text(nature.analytic ? QStringLiteral("A") : QStringLiteral("S")),
+                    text(nature.name.left(60))});
+        for (const RevenueLine &line : std::as_const(m_revenue)) {
+            const QString code = line.nature + QStringLiteral(".00");
+            const QString court = QString(line.nature).remove(QLatin1Char('.'));
+            insert(QStringLiteral("RECDIS"),
+                   {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODRE"),
+                    QStringLiteral("COD_MS"), QStringLiteral("EXTRA"), QStringLiteral("FONGRUPO"),
+                    QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO")},
+                   {number(line.ficha), number(line.entity), text(code), text(court),
+                    text(QStringLiteral("N")), text(line.fund.group), text(line.fund.spec),
+                    text(line.fund.detail), text(QStringLiteral("000"))});
+            insert(QStringLiteral("RECORC"),
+                   {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODRE"),
+                    QStringLiteral("TOTOR"), QStringLiteral("FONGRUPO"),
+                    QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO")},
+                   {number(line.ficha), number(line.entity), text(code), money(line.cents),
+                    text(line.fund.group), text(line.fund.spec), text(line.fund.detail),
+                    text(QStringLiteral("000"))});
+        }
+
+        section(QStringLiteral("Despesas: fichas e dotações"));
+        for (const PlanAction &a : std::as_const(m_actions)) {
+            const ActionTemplate &t = *a.action;
+            const QString power = t.organ.left(2);
+            const QString organ = t.organ.mid(3, 2);
+            const QString cfpro = QStringLiteral("%1.%2.%3.%4")
+                                      .arg(t.function, t.subfunction, a.programme, t.projativ);
+            for (const BudgetLine &line : a.lines) {
+                const QStringList parts = line.element.split(QLatin1Char('.'));
+                QString mark;
+                if (t.function == QLatin1String("10") && line.fund.spec == QLatin1String("02"))
+                    mark = QStringLiteral("SD");
+                else if (t.function == QLatin1String("12") && line.fund.spec == QLatin1String("10"))
+                    mark = QStringLiteral("FM");
+                else if (t.function == QLatin1String("12") &&
+                         (line.fund.spec == QLatin1String("01") ||
+                          line.fund.spec == QLatin1String("12")))
+                    mark = t.subfunction == QLatin1String("365") ? QStringLiteral("EI")
+                                                                 : QStringLiteral("EF");
+                insert(QStringLiteral("DESDIS"),
+                       {QStringLiteral("FICHA"),       QStringLiteral("EMPRESA"),
+                        QStringLiteral("PODER"),       QStringLiteral("ORGAO"),
+                        QStringLiteral("UNIDADE"),     QStringLiteral("CODLO"),
+                        QStringLiteral("UNIDADE_TCE"), QStringLiteral("PROGRAMA"),
+                        QStringLiteral("FUNCAO"),      QStringLiteral("SUBFUNCAO"),
+                        QStringLiteral("PROJATIV"),    QStringLiteral("ACAO"),
+                        QStringLiteral("CFPRO"),       QStringLiteral("CATEC"),
+                        QStringLiteral("CATEGORIA"),   QStringLiteral("GRUPO"),
+                        QStringLiteral("MODALIDADE"),  QStringLiteral("ELEMENTO"),
+                        QStringLiteral("DESDOBRO"),    QStringLiteral("FONINDUSO"),
+                        QStringLiteral("FONGRUPO"),    QStringLiteral("FONCODIGO"),
+                        QStringLiteral("VINGRUPO"),    QStringLiteral("VINCODIGO"),
+                        QStringLiteral("EXTRA"),       QStringLiteral("BALCO"),
+                        QStringLiteral("DOTAC"),       QStringLiteral("TIPO")},
+                       {number(line.ficha),
+                        number(a.entity),
+                        text(power),
+                        text(organ),
+                        text(QStringLiteral("01")),
+                        text(power + organ + QStringLiteral("01")),
+                        text(QStringLiteral("01")),
+                        text(a.programme),
+                        text(t.function),
+                        text(t.subfunction),
+                        text(t.projativ),
+                        text(QStringLiteral("0001")),
+                        text(cfpro),
+                        text(line.element + QStringLiteral(".00")),
+                        text(parts.at(0)),
+                        text(parts.at(1)),
+                        text(parts.at(2)),
+                        text(parts.at(3)),
+                        text(QStringLiteral("00")),
+                        text(QStringLiteral("0")),
+                        text(line.fund.group),
+                        text(line.fund.spec),
+                        text(line.fund.detail),
+                        text(QStringLiteral("000")),
+                        text(QStringLiteral("N")),
+                        text(element(line.element).ledger),
+                        money(line.cents),
+                        text(mark)});
+                insert(QStringLiteral("DESORC"),
+                       {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"),
+                        QStringLiteral("PROGRAMA"), QStringLiteral("FUNCAO"),
+                        QStringLiteral("SUBFUNCAO"), QStringLiteral("PROJATIV"),
+                        QStringLiteral("CATEGORIA"), QStringLiteral("GRUPO"),
+                        QStringLiteral("MODALIDADE"), QStringLiteral("ELEMENTO"),
+                        QStringLiteral("DOTAC"), QStringLiteral("FONINDUSO"),
+                        QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                        QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")},
+                       {number(line.ficha), number(a.entity), text(a.programme), text(t.function),
+                        text(t.subfunction), text(t.projativ), text(parts.at(0)), text(parts.at(1)),
+                        text(parts.at(2)), text(parts.at(3)), money(line.cents),
+                        text(QStringLiteral("0")), text(line.fund.group), text(line.fund.spec),
+                        text(line.fund.detail), text(QStringLiteral("000"))});
+            }
+        }
+    }
+
+    void writeBankAccounts()
+    {
+        section(QStringLiteral("Contas bancárias e caixa, com suas subcontas por fonte"));
+        int subAccount = 0;
+        for (const BankAccount &account : std::as_const(m_accounts)) {
+            const bool cash = account.classification == QLatin1String("3");
+            insert(
+                QStringLiteral("DESCON"),
+                {QStringLiteral("CONTA"), QStringLiteral("EMPRESA"), QStringLiteral("NOME"),
+                 QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("AGENCIA_XML"),
+                 QStringLiteral("DVAGENCIA_XML"), QStringLiteral("CONTA_XML"),
+                 QStringLiteral("DV_CONTA_XML"), QStringLiteral("CLASSPI"), QStringLiteral("BALCO"),
+                 QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                 QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")},
+                {text(account.key), number(account.entity), text(account.name), text(account.bank),
+                 text(cash ? QString() : account.branch + QLatin1Char('-') + account.branchDigit),
+                 text(account.branch), text(account.branchDigit), text(account.number),
+                 text(account.digit), text(account.classification), text(account.ledger),
+                 text(account.fund.group), text(account.fund.spec), text(account.fund.detail),
+                 text(QStringLiteral("000"))});
+            insert(QStringLiteral("DESCON_DETALHE"),
+                   {QStringLiteral("CONTAD"), QStringLiteral("CONTA"), QStringLiteral("FONGRUPO"),
+                    QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO")},
+                   {number(++subAccount), text(account.key), text(account.fund.group),
+                    text(account.fund.spec), text(account.fund.detail),
+                    text(QStringLiteral("000"))});
+        }
+    }
+
+    DemoRandom m_random;
+    int m_scale;
+    QString m_sql;
+    QSet<QString> m_names;
+    QSet<QString> m_accountNumbers;
+    QMap<QString, QString> m_branches;
+    QList<EntityData> m_entities;
+    QList<Programme> m_programmes;
+    QList<PlanAction> m_actions;
+    QMap<QString, qint64> m_expenseByFund;          // key: "1.00.000"
+    QMap<int, QMap<QString, bool>> m_fundsOfEntity; // funds an entity receives or spends
+    QList<RevenueLine> m_revenue;
+    QList<BankAccount> m_accounts;
+    int m_loaLaw = 0;
+};
+
+} // namespace
+
+QString script(quint64 seed, int scale)
+{
+    if (scale < 1 || scale > kMaximumScale)
+        throw SicomError(
+            QStringLiteral("O fator de escala deve estar entre 1 e %1.").arg(kMaximumScale),
+            QStringLiteral("escala %1").arg(scale));
+    return Generator(seed, scale).run();
+}
+
+} // namespace DemoData
