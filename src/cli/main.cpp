@@ -3,8 +3,11 @@
 #include "cli/Commands.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -13,12 +16,14 @@ struct Command
     const char *name;
     const char *summary;
     std::function<int(QStringList)> run;
+    bool paints = false; // writes PDF reports: needs Qt's GUI application (fonts)
 };
 
 const QList<Command> &commands()
 {
     static const QList<Command> list{
         {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
+        {"log", "mostra o log de erros da última geração (--pdf ARQUIVO: relatório)", runLog, true},
     };
     return list;
 }
@@ -36,15 +41,32 @@ void usage(QTextStream &stream)
               "  --version      mostra a versão do programa\n";
 }
 
+// A command that paints runs in a QGuiApplication, on the offscreen platform unless one is chosen
+// (the program never shows a window and must work without a display); the others need only the
+// core application.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    const bool paints =
+        argc > 1 &&
+        std::any_of(commands().begin(), commands().end(), [argv](const Command &command) {
+            return command.paints && qstrcmp(command.name, argv[1]) == 0;
+        });
+    if (!paints)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 // Command-line program of the module.
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sicom-ms-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SICOM_VERSION));
-    QStringList args = app.arguments().mid(1);
+    QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
         usage(Cli::err());
         return Cli::UsageError;
