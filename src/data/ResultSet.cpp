@@ -91,6 +91,25 @@ QDate ResultSet::date(int row, const QString &column) const
 }
 
 
+QTime ResultSet::time(int row, const QString &column) const
+{
+    const QVariant v = value(row, column);
+    if (v.isNull())
+        return QTime();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().time();
+    if (v.typeId() == QMetaType::QTime)
+        return v.toTime();
+    const QString t = v.toString().trimmed();
+    QTime result = QTime::fromString(t, QStringLiteral("hh:mm:ss"));
+    if (!result.isValid())
+        result = QTime::fromString(t, Qt::ISODate);
+    if (!result.isValid() && !t.isEmpty())
+        throw SicomError(
+            QStringLiteral("O valor \"%1\" do campo %2 não é uma hora.").arg(t, column));
+    return result;
+}
+
 Money ResultSet::money(const QString &column) const
 {
     return money(m_position, column);

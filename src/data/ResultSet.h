@@ -44,6 +44,8 @@ public:
     qint64 integer(const QString &column) const { return integer(m_position, column); }
     // Date; NULL gives an invalid date.
     QDate date(const QString &column) const { return date(m_position, column); }
+    // Time of day; NULL gives an invalid time.
+    QTime time(const QString &column) const { return time(m_position, column); }
     // Exact amount; NULL gives zero; never passes through double for NUMERIC columns.
     Money money(const QString &column) const;
 
@@ -52,6 +54,7 @@ public:
     QString text(int row, const QString &column) const;
     qint64 integer(int row, const QString &column) const;
     QDate date(int row, const QString &column) const;
+    QTime time(int row, const QString &column) const;
     Money money(int row, const QString &column) const;
 
     const QList<QVariantList> &rows() const { return m_rows; }

@@ -21,14 +21,6 @@ namespace LogReport {
 
 namespace {
 
-const QString FieldStatus = QStringLiteral("STATUS");
-const QString FieldTipoArquivo = QStringLiteral("TIPOARQUIVO");
-const QString FieldArquivo = QStringLiteral("ARQUIVO");
-const QString FieldRegistro = QStringLiteral("REGISTRO");
-const QString FieldDescricao = QStringLiteral("DESCRICAO");
-const QString FieldResolver = QStringLiteral("RESOLVER");
-const QString FieldData = QStringLiteral("DATA");
-const QString FieldHora = QStringLiteral("HORA");
 
 int statusRank(const QString &status)
 {
@@ -109,8 +101,8 @@ ResultSet rows(const QList<ErrorLog::Entry> &entries)
     for (const ErrorLog::Entry &e : entries)
         data << QVariantList{e.status,    e.tipoArquivo, e.arquivo, e.registro,
                              e.descricao, e.resolver,    e.data,    e.hora};
-    return ResultSet({FieldStatus, FieldTipoArquivo, FieldArquivo, FieldRegistro, FieldDescricao,
-                      FieldResolver, FieldData, FieldHora},
+    return ResultSet({LogFields::Status, LogFields::TipoArquivo, LogFields::Arquivo, LogFields::Registro, LogFields::Descricao,
+                      LogFields::Resolver, LogFields::Data, LogFields::Hora},
                      data);
 }
 
@@ -132,7 +124,7 @@ ReportDefinition definition(const Cabecalho &cabecalho)
     header.add(ReportElement::computed(
         QRectF(right, 4.5, rightWidth, 4),
         [](const ReportContext &ctx) {
-            return generatedAt(ctx.date(FieldData), ctx.time(FieldHora));
+            return generatedAt(ctx.date(LogFields::Data), ctx.time(LogFields::Hora));
         },
         ReportFont::regular(8), Qt::AlignRight | Qt::AlignVCenter));
     header.add(ReportElement::pageNumber(QRectF(right, 10, rightWidth, 4), ReportFont::regular(8)));
@@ -144,7 +136,7 @@ ReportDefinition definition(const Cabecalho &cabecalho)
     header.append(titleBand);
 
     // Item.
-    ReportGroup item = ReportGroup::byFields({FieldArquivo});
+    ReportGroup item = ReportGroup::byFields({LogFields::Arquivo});
     item.repeatHeader = true;
     item.header.height = 8;
     item.header.add(
@@ -152,7 +144,7 @@ ReportDefinition definition(const Cabecalho &cabecalho)
     item.header.add(ReportElement::computed(
                         QRectF(1.5, 1.5, width - 3, 6),
                         [](const ReportContext &ctx) {
-                            QString text = QStringLiteral("Arquivo: ") + ctx.text(FieldArquivo);
+                            QString text = QStringLiteral("Arquivo: ") + ctx.text(LogFields::Arquivo);
                             if (ctx.row() > ctx.firstRow())
                                 text += QStringLiteral(" (continuação)");
                             return text;
@@ -161,17 +153,17 @@ ReportDefinition definition(const Cabecalho &cabecalho)
                         .wrapped());
 
     // Line of the file, status and file.
-    ReportGroup line = ReportGroup::byFields({FieldRegistro, FieldStatus, FieldTipoArquivo});
+    ReportGroup line = ReportGroup::byFields({LogFields::Registro, LogFields::Status, LogFields::TipoArquivo});
     line.header.height = 5.5;
     line.header.add(ReportElement::computed(
         QRectF(4, 1, 40, 4.5),
         [](const ReportContext &ctx) {
-            return QStringLiteral("Registro: ") + ctx.format(FieldRegistro, FieldFormat::Integer);
+            return QStringLiteral("Registro: ") + ctx.format(LogFields::Registro, FieldFormat::Integer);
         },
         ReportFont::boldFont(8)));
-    line.header.add(ReportElement::field(QRectF(44, 1, 40, 4.5), FieldStatus, FieldFormat::Text,
+    line.header.add(ReportElement::field(QRectF(44, 1, 40, 4.5), LogFields::Status, FieldFormat::Text,
                                          ReportFont::boldFont(8)));
-    line.header.add(ReportElement::field(QRectF(84, 1, width - 84, 4.5), FieldTipoArquivo,
+    line.header.add(ReportElement::field(QRectF(84, 1, width - 84, 4.5), LogFields::TipoArquivo,
                                          FieldFormat::Text, ReportFont::regular(8),
                                          Qt::AlignRight | Qt::AlignVCenter));
     def.groups = {item, line};
@@ -183,12 +175,12 @@ ReportDefinition definition(const Cabecalho &cabecalho)
     detail.height = 10;
     detail.add(ReportElement::label(QRectF(labelX, 0.5, textX - labelX, 4),
                                     QStringLiteral("Problema:"), ReportFont::boldFont(8)));
-    detail.add(ReportElement::field(QRectF(textX, 0.5, width - textX, 4), FieldDescricao,
+    detail.add(ReportElement::field(QRectF(textX, 0.5, width - textX, 4), LogFields::Descricao,
                                     FieldFormat::Text, ReportFont::regular(8))
                    .wrapped());
     detail.add(ReportElement::label(QRectF(labelX, 4.5, textX - labelX, 4),
                                     QStringLiteral("Solução:"), ReportFont::boldFont(8)));
-    detail.add(ReportElement::field(QRectF(textX, 4.5, width - textX, 4), FieldResolver,
+    detail.add(ReportElement::field(QRectF(textX, 4.5, width - textX, 4), LogFields::Resolver,
                                     FieldFormat::Text, ReportFont::regular(8))
                    .wrapped());
 

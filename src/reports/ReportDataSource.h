@@ -21,12 +21,12 @@ public:
     // Value of a field of a row; a field the source does not have throws SicomError.
     virtual QVariant value(int row, const QString &field) const = 0;
 
-    // Typed readers. The defaults convert value(); sources with exact readers override them.
-    virtual QString text(int row, const QString &field) const;
-    virtual qint64 integer(int row, const QString &field) const;
-    virtual QDate date(int row, const QString &field) const;
-    virtual QTime time(int row, const QString &field) const;
-    virtual Money money(int row, const QString &field) const;
+    // Typed readers, with the conversions of ResultSet.
+    virtual QString text(int row, const QString &field) const = 0;
+    virtual qint64 integer(int row, const QString &field) const = 0;
+    virtual QDate date(int row, const QString &field) const = 0;
+    virtual QTime time(int row, const QString &field) const = 0;
+    virtual Money money(int row, const QString &field) const = 0;
 };
 
 // Rows of a query result (or of a list of records built as a ResultSet from columns and rows).
@@ -42,6 +42,7 @@ public:
     QString text(int row, const QString &field) const override;
     qint64 integer(int row, const QString &field) const override;
     QDate date(int row, const QString &field) const override;
+    QTime time(int row, const QString &field) const override;
     Money money(int row, const QString &field) const override;
 
 private:

@@ -16,29 +16,20 @@ namespace {
 const QString Erro = QStringLiteral("ERRO");
 const QString Advertencia = QStringLiteral("ADVERTENCIA");
 
-const QString FieldStatus = QStringLiteral("STATUS");
-const QString FieldTipoArquivo = QStringLiteral("TIPOARQUIVO");
-const QString FieldArquivo = QStringLiteral("ARQUIVO");
-const QString FieldRegistro = QStringLiteral("REGISTRO");
-const QString FieldDescricao = QStringLiteral("DESCRICAO");
-const QString FieldResolver = QStringLiteral("RESOLVER");
-const QString FieldData = QStringLiteral("DATA");
-const QString FieldHora = QStringLiteral("HORA");
-
 // The fields of LOG_ERROS.XML. STATUS is the fixed-width text of 11 characters; the values are
 // stored without padding, so readers compare them as they are.
 QList<DataPacketField> logFields()
 {
     const QString text = QStringLiteral("string");
     return {
-        {FieldStatus, text, 11, {}},
-        {FieldTipoArquivo, text, 50, {}},
-        {FieldArquivo, text, 50, {}},
-        {FieldRegistro, QStringLiteral("i4"), 0, {}},
-        {FieldDescricao, text, 5000, {}},
-        {FieldResolver, text, 5000, {}},
-        {FieldData, QStringLiteral("date"), 0, {}},
-        {FieldHora, QStringLiteral("time"), 0, {}},
+        {LogFields::Status, text, 11, {}},
+        {LogFields::TipoArquivo, text, 50, {}},
+        {LogFields::Arquivo, text, 50, {}},
+        {LogFields::Registro, QStringLiteral("i4"), 0, {}},
+        {LogFields::Descricao, text, 5000, {}},
+        {LogFields::Resolver, text, 5000, {}},
+        {LogFields::Data, QStringLiteral("date"), 0, {}},
+        {LogFields::Hora, QStringLiteral("time"), 0, {}},
     };
 }
 
@@ -106,14 +97,14 @@ DataPacket ErrorLog::toDataPacket() const
     packet.rows.reserve(m_entries.size());
     for (const Entry &entry : m_entries) {
         DataPacketRow row;
-        row.set(FieldStatus, entry.status);
-        row.set(FieldTipoArquivo, entry.tipoArquivo);
-        row.set(FieldArquivo, entry.arquivo);
-        row.setInt(FieldRegistro, entry.registro);
-        row.set(FieldDescricao, entry.descricao);
-        row.set(FieldResolver, entry.resolver);
-        row.setDate(FieldData, entry.data);
-        row.setTime(FieldHora, entry.hora);
+        row.set(LogFields::Status, entry.status);
+        row.set(LogFields::TipoArquivo, entry.tipoArquivo);
+        row.set(LogFields::Arquivo, entry.arquivo);
+        row.setInt(LogFields::Registro, entry.registro);
+        row.set(LogFields::Descricao, entry.descricao);
+        row.set(LogFields::Resolver, entry.resolver);
+        row.setDate(LogFields::Data, entry.data);
+        row.setTime(LogFields::Hora, entry.hora);
         packet.rows.append(row);
     }
     return packet;
@@ -146,14 +137,14 @@ QList<ErrorLog::Entry> ErrorLog::load(const QString &path)
     entries.reserve(packet.rows.size());
     for (const DataPacketRow &row : packet.rows) {
         Entry entry;
-        entry.status = row.value(FieldStatus).trimmed();
-        entry.tipoArquivo = row.value(FieldTipoArquivo);
-        entry.arquivo = row.value(FieldArquivo);
-        entry.registro = int(row.integer(FieldRegistro));
-        entry.descricao = row.value(FieldDescricao);
-        entry.resolver = row.value(FieldResolver);
-        entry.data = row.date(FieldData);
-        entry.hora = row.time(FieldHora);
+        entry.status = row.value(LogFields::Status).trimmed();
+        entry.tipoArquivo = row.value(LogFields::TipoArquivo);
+        entry.arquivo = row.value(LogFields::Arquivo);
+        entry.registro = int(row.integer(LogFields::Registro));
+        entry.descricao = row.value(LogFields::Descricao);
+        entry.resolver = row.value(LogFields::Resolver);
+        entry.data = row.date(LogFields::Data);
+        entry.hora = row.time(LogFields::Hora);
         entries.append(entry);
     }
     return entries;

@@ -12,6 +12,18 @@
 #include <QTime>
 
 class DataPacket;
+
+// Field names of the log's entries in LOG_ERROS.XML (and of the printed report's rows).
+namespace LogFields {
+inline const QString Status = QStringLiteral("STATUS");
+inline const QString TipoArquivo = QStringLiteral("TIPOARQUIVO");
+inline const QString Arquivo = QStringLiteral("ARQUIVO");
+inline const QString Registro = QStringLiteral("REGISTRO");
+inline const QString Descricao = QStringLiteral("DESCRICAO");
+inline const QString Resolver = QStringLiteral("RESOLVER");
+inline const QString Data = QStringLiteral("DATA");
+inline const QString Hora = QStringLiteral("HORA");
+} // namespace LogFields
 class RunObserver;
 struct RunState;
 
