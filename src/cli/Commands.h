@@ -5,3 +5,4 @@
 // The commands of sicom-ms-cli; each takes its own arguments and returns the exit status.
 int runInfo(QStringList args);
 int runLog(QStringList args);
+int runValidate(QStringList args);

@@ -24,6 +24,7 @@ const QList<Command> &commands()
     static const QList<Command> list{
         {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
         {"log", "mostra o log de erros da última geração (--pdf ARQUIVO: relatório)", runLog, true},
+        {"validar", "confere os arquivos SICOM de um ZIP ou pasta com os layouts", runValidate},
     };
     return list;
 }

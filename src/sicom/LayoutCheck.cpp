@@ -50,12 +50,17 @@ QStringList checkLayouts(const QList<RecordLayout> &layouts)
 
 QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts)
 {
-    QStringList problems;
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(name)};
-    const QByteArray bytes = file.readAll();
+    return checkContent(name, file.readAll(), layouts);
+}
+
+QStringList checkContent(const QString &name, const QByteArray &bytes,
+                         const QList<RecordLayout> &layouts)
+{
+    QStringList problems;
     if (layouts.isEmpty())
         return {QStringLiteral("Nenhum layout de registro informado.")};
     const int closingWidth = layouts.first().closingBlankWidth();
@@ -74,13 +79,13 @@ QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts)
         if (endsWithLineFeed && line.endsWith('\r'))
             line.chop(1);
         else if (endsWithLineFeed)
-            problems << QStringLiteral("%1, linha %2: termina só com LF.").arg(name).arg(number);
+            problems << QStringLiteral("%1: linha %2: termina só com LF.").arg(name).arg(number);
         if (line.contains('\r'))
-            problems << QStringLiteral("%1, linha %2: contém CR no meio da linha.")
+            problems << QStringLiteral("%1: linha %2: contém CR no meio da linha.")
                             .arg(name)
                             .arg(number);
         if (closingSeen)
-            problems << QStringLiteral("%1, linha %2: linha depois do registro de fechamento.")
+            problems << QStringLiteral("%1: linha %2: linha depois do registro de fechamento.")
                             .arg(name)
                             .arg(number);
 
@@ -96,13 +101,13 @@ QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts)
             closingSeen = true;
             expected = layouts.first().closingLineLength();
         } else {
-            problems << QStringLiteral("%1, linha %2: tipo de registro \"%3\" desconhecido.")
+            problems << QStringLiteral("%1: linha %2: tipo de registro \"%3\" desconhecido.")
                             .arg(name)
                             .arg(number)
                             .arg(type);
         }
         if (expected != 0 && line.size() != expected)
-            problems << QStringLiteral("%1, linha %2 (registro %3): %4 caracteres, esperados %5.")
+            problems << QStringLiteral("%1: linha %2: registro %3 com %4 caracteres, esperados %5.")
                             .arg(name)
                             .arg(number)
                             .arg(type)
@@ -110,7 +115,7 @@ QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts)
                             .arg(expected);
         const QByteArray sequence = QByteArray::number(number).rightJustified(6, '0');
         if (!line.endsWith(sequence))
-            problems << QStringLiteral("%1, linha %2: sequência \"%3\", esperada \"%4\".")
+            problems << QStringLiteral("%1: linha %2: sequência \"%3\", esperada \"%4\".")
                             .arg(name)
                             .arg(number)
                             .arg(QString::fromLatin1(line.right(6)), QString::fromLatin1(sequence));

@@ -19,6 +19,11 @@ QStringList checkLayouts(const QList<RecordLayout> &layouts);
 // with a record type of the layouts and has that type's length, the sequence numbers run
 // 000001, 000002, ... and, when the layouts have a closing record, the file ends with exactly
 // one "99" line of the closing length (and has no other "99" line).
+// Problems read "ARQUIVO: linha N: problema", or "ARQUIVO: problema" for the whole file.
 QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts);
+// The same for a file's bytes already in memory (an entry of an archive); `name` opens every
+// problem.
+QStringList checkContent(const QString &name, const QByteArray &bytes,
+                         const QList<RecordLayout> &layouts);
 
 } // namespace LayoutCheck
