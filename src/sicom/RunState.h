@@ -24,6 +24,10 @@ struct RunState
     QString ContaTce;    // CADCLI.CONTATCE; "S" turns on the bank-account completeness checks
     QString EdtOrgao;    // court organ code of the entity, 2 digits (monthly run)
     QString EdtUnidade;  // court unit code of the entity, 2 digits (monthly run)
+    // Set once the plan's actions file AMP has written a line in this run (cleared when a run
+    // starts): the budget-expense file DSP then checks its lines against AMP's key list
+    // (AMP_DSP.XML); without it DSP skips those checks.
+    bool FezAMP = false;
 
     // ---- Output values ------------------------------------------------------------------
     QString PathTXT;     // output folder of the run ("<chosen>/BALANCETE/"); ends with '/'

@@ -44,12 +44,14 @@ TEST_F(IdentificationTest, WritesTheFourFilesAsTheCourtReadsThem)
     EXPECT_TRUE(producedAsExpected(QStringLiteral("IDE.TXT")));
     EXPECT_TRUE(producedAsExpected(QStringLiteral("ORGAO.TXT")));
     EXPECT_TRUE(producedAsExpected(QStringLiteral("UOC2015.TXT")));
-    for (const FileRoutine &routine : SubAnnexI::routines()) {
+    for (const char *code : {"IDE", "ORGAO", "ISI", "UOC"}) {
+        const FileRoutine *routine = SubAnnexI::routine(QString::fromLatin1(code));
+        ASSERT_NE(routine, nullptr) << code;
         const QString name =
-            routine.name == QLatin1String("IDE") || routine.name == QLatin1String("ORGAO")
-                ? routine.name + QStringLiteral(".TXT")
-                : routine.name + QStringLiteral("2015.TXT");
-        EXPECT_TRUE(matchesLayouts(produced(name), routine.layouts)) << name.toStdString();
+            routine->name == QLatin1String("IDE") || routine->name == QLatin1String("ORGAO")
+                ? routine->name + QStringLiteral(".TXT")
+                : routine->name + QStringLiteral("2015.TXT");
+        EXPECT_TRUE(matchesLayouts(produced(name), routine->layouts)) << name.toStdString();
     }
 
     const std::vector<std::string> want{

@@ -25,8 +25,11 @@ TEST(SubAnnexIRoutinesTest, RoutinesRunInOrderWithTheirLayouts)
         lengths << routine.layouts.first().lineLength();
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("IDE"), QStringLiteral("ORGAO"),
-                                  QStringLiteral("ISI"), QStringLiteral("UOC")}));
-    EXPECT_EQ(lengths, (QList<int>{32, 23, 534, 64}));
+                                  QStringLiteral("ISI"), QStringLiteral("UOC"),
+                                  QStringLiteral("LPP"), QStringLiteral("PRO"),
+                                  QStringLiteral("AMP"), QStringLiteral("LDO"),
+                                  QStringLiteral("LOC")}));
+    EXPECT_EQ(lengths, (QList<int>{32, 23, 534, 64, 318, 423, 608, 318, 318}));
     EXPECT_EQ(SubAnnexI::routine(QStringLiteral(" orgao ")), &SubAnnexI::routines()[1]);
 }
 
@@ -43,7 +46,7 @@ TEST(SubAnnexIRoutinesTest, ChecklistTicksTheChosenFilesOnly)
                                    QStringLiteral("UOC   - ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS")}));
 
     // A monthly file, a planning file this version does not write yet, and nothing at all.
-    for (const char *name : {"EMP", "LPP", ""})
+    for (const char *name : {"EMP", "REC", ""})
         EXPECT_THROW(SubAnnexI::checklist({QString::fromLatin1(name)}), SicomError) << name;
 }
 

@@ -5,7 +5,9 @@
 #include "data/Sql.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
+#include "sicom/annex1/BudgetLawFiles.h"
 #include "sicom/annex1/IdentificationFiles.h"
+#include "sicom/annex1/PlanFiles.h"
 
 #include <QDir>
 
@@ -36,11 +38,19 @@ QStringList checklistTexts()
 const QList<FileRoutine> &routines()
 {
     namespace L = IdentificationLayouts;
+    namespace P = PlanLayouts;
     static const QList<FileRoutine> list{
         {QStringLiteral("IDE"), &ANEXO_I_IDE, {L::ide()}},
         {QStringLiteral("ORGAO"), &ANEXO_I_ORGAO, {L::orgao()}},
         {QStringLiteral("ISI"), static_cast<void (*)(RunContext &)>(&ANEXO_I_ISI), {L::isi()}},
         {QStringLiteral("UOC"), &ANEXO_I_UOC, {L::uoc()}},
+        {QStringLiteral("LPP"),
+         &ANEXO_I_LPP,
+         {P::lppLei(), P::lppPublicacao(), P::lppAlteracao(), P::lppAlteracaoPublicacao()}},
+        {QStringLiteral("PRO"), &ANEXO_I_PRO, {P::pro()}},
+        {QStringLiteral("AMP"), &ANEXO_I_AMP, {P::amp()}},
+        {QStringLiteral("LDO"), &ANEXO_I_LDO, BudgetLawLayouts::ldo()},
+        {QStringLiteral("LOC"), &ANEXO_I_LOC, BudgetLawLayouts::loc()},
     };
     return list;
 }
@@ -117,6 +127,7 @@ void prepareRunState(RunState &state, const QSqlDatabase &db, const QString &out
     state.PathTXT = QDir::cleanPath(outputFolder) + QLatin1Char('/');
     state.checklist = entries;
     state.stopRequested = false;
+    state.FezAMP = false;
 }
 
 void runRoutines(RunContext &ctx)

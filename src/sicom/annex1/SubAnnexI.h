@@ -38,7 +38,8 @@ QList<RunState::ChecklistEntry> checklist(const QStringList &names);
 // The run values of a planning run on the year's database: Exerc (CADCLI.MEXER), CodMunic and
 // ContaTce (CADCLI), CodENTIDADE (the first entity of organ type 1, the executive, or empty),
 // Mes empty, DescrANX, ArqZIP, TIPOGERACAO, PathTXT := outputFolder (the files are written
-// straight into it) and the checklist of `names`. Counters are left to the error log.
+// straight into it), the checklist of `names`, and FezAMP cleared. Counters are left to the
+// error log.
 // A database without its installation record (CADCLI) throws SicomError.
 void prepareRunState(RunState &state, const QSqlDatabase &db, const QString &outputFolder,
                      const QStringList &names);
