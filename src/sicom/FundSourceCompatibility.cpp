@@ -1,0 +1,92 @@
+#include "sicom/FundSourceCompatibility.h"
+
+#include "data/DataPacket.h"
+#include "sicom/ReferenceCodes.h"
+
+namespace {
+
+// The group as the table writes it: the whole number ("01" -> "1"), "0" when empty. A text that
+// is no number is compared as it is (the fund-source code check reports it).
+QString groupText(const QString &fongrupo)
+{
+    const QString t = fongrupo.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? QString::number(n) : t;
+}
+
+// The specification as the table writes it: at least two digits ("5" -> "05"), "00" when empty.
+QString specificationText(const QString &foncodigo)
+{
+    const QString t = foncodigo.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("00");
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    return ok ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : t;
+}
+
+} // namespace
+
+QString FundSourceCompatibility::findFile(const QString &pastaTD)
+{
+    return ReferenceCodes::findFile(pastaTD, fileName());
+}
+
+FundSourceCompatibility FundSourceCompatibility::load(const QString &path)
+{
+    const DataPacket packet = DataPacket::load(path);
+    const QString nested = QStringLiteral("FONTEDADOS");
+    QHash<QString, QList<Source>> natures;
+    natures.reserve(packet.rows.size());
+    for (const DataPacketRow &row : packet.rows) {
+        const QString key = row.value(QStringLiteral("CODRE")).trimmed();
+        if (natures.contains(key))
+            continue; // the first row of a nature is the one found by its key
+        QList<Source> sources;
+        for (const DataPacketRow &source : row.nested(nested))
+            sources.append({source.value(QStringLiteral("FONGRUPO")).trimmed(),
+                            source.value(QStringLiteral("FONCODIGO")).trimmed(),
+                            source.value(QStringLiteral("VINGRUPO")).trimmed()});
+        natures.insert(key, sources);
+    }
+    return FundSourceCompatibility(std::move(natures));
+}
+
+QString FundSourceCompatibility::natureKey(const QString &codreOrigem)
+{
+    const QString &c = codreOrigem;
+    if (c.startsWith(QLatin1Char('9')))
+        return c.mid(0, 5) + QLatin1Char('.') + c.mid(5, 2) + QLatin1Char('.') + c.mid(7, 2);
+    return c.mid(0, 4) + QLatin1Char('.') + c.mid(4, 2) + QLatin1Char('.') + c.mid(6, 2);
+}
+
+bool FundSourceCompatibility::isCompatible(const QString &codreOrigem, const QString &fongrupo,
+                                           const QString &foncodigo, const QString &vingrupo) const
+{
+    const auto nature = m_natures.constFind(natureKey(codreOrigem));
+    if (nature == m_natures.constEnd())
+        return false;
+
+    const QString group = groupText(fongrupo);
+    const QString specification = specificationText(foncodigo);
+    QList<const Source *> rows;
+    for (const Source &source : nature.value())
+        if (source.fongrupo == group && source.foncodigo == specification)
+            rows.append(&source);
+    if (rows.isEmpty())
+        return true;
+    if (rows.first()->vingrupo.left(2) == QLatin1String("XX"))
+        return true;
+
+    const QString detail = vingrupo.trimmed();
+    for (const Source *source : std::as_const(rows)) {
+        if (source->vingrupo == QLatin1String("5XX") && detail.startsWith(QLatin1Char('5')))
+            return true;
+        if (source->vingrupo == detail)
+            return true;
+    }
+    return false;
+}
