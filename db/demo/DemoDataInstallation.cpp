@@ -40,6 +40,17 @@ void writeSettings(const QString &iniPath, const QString &root)
                          file.errorString());
 }
 
+// The version of the suite's auxiliary tool that the desktop program checks at start-up,
+// kept beside the settings file as the tool's installer leaves it.
+void writeToolVersion(const QString &root)
+{
+    const QString path = QDir(root).filePath(QStringLiteral("Zarpel8.version"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("8.0.0.157") < 0 || !file.flush())
+        throw SicomError(QStringLiteral("Não foi possível gravar \"%1\".").arg(path),
+                         file.errorString());
+}
+
 void copyReferenceTables(const QString &from, const QString &to)
 {
     QDir source(from);
@@ -127,6 +138,7 @@ Paths install(const QString &dir, quint64 seed, int scale, const QString &refere
     if (!QDir().mkpath(root))
         throw SicomError(QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(root));
     writeSettings(paths.iniPath, root);
+    writeToolVersion(root);
     const Settings settings(paths.iniPath);
     paths.databasePath = settings.databasePath();
     paths.yearFolder = settings.CaminhoDB(QStringLiteral("D"));

@@ -2,6 +2,10 @@
 
 #include "app/ButtonTable.h"
 #include "app/ReportPreview.h"
+#include "app/generation/GenerationRun.h"
+#include "app/registers/AltOrgUnidDialog.h"
+#include "app/registers/EntidadeWindow.h"
+#include "app/registers/MunicipioDialog.h"
 #include "app/generation/TFrmGeraSicom.h"
 
 // The windows of the main window's buttons (ids as in ButtonTable.cpp). A window joins the
@@ -13,11 +17,23 @@ WindowRegistry WindowRegistry::standard()
 {
     WindowRegistry registry;
     registry.add(QStringLiteral("TFrmGeraSicom"), [](AppContext &context, QWidget *parent) {
-        return TFrmGeraSicom::open(context, parent);
+        TFrmGeraSicom *window = TFrmGeraSicom::open(context, parent);
+        if (window)
+            window->setRunHook(&GenerationRun::run);
+        return window;
     });
     registry.add(ButtonTable::kLogErros, [](AppContext &context, QWidget *parent) -> QWidget * {
         ReportPreview::showGenerationLog(context, parent);
         return nullptr;
+    });
+    registry.add(QStringLiteral("TFrmEntidade"), [](AppContext &context, QWidget *parent) {
+        return new EntidadeWindow(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmMunicipio"), [](AppContext &context, QWidget *parent) {
+        return new MunicipioDialog(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmAltOrgUnid"), [](AppContext &context, QWidget *parent) {
+        return new AltOrgUnidDialog(context, parent);
     });
     return registry;
 }

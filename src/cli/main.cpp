@@ -16,12 +16,15 @@ struct Command
     const char *name;
     const char *summary;
     std::function<int(QStringList)> run;
-    bool paints = false; // writes PDF reports: needs Qt's GUI application (fonts)
+    bool paints = false;  // writes PDF reports: needs Qt's GUI application (fonts)
+    bool ownHelp = false; // answers --help with its own full help text
 };
 
 const QList<Command> &commands()
 {
     static const QList<Command> list{
+        {"gerar", "gera os arquivos do SICOM-MS como a janela (gerar --help: opções)", runGenerate,
+         false, true},
         {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
         {"log", "mostra o log de erros da última geração (--pdf ARQUIVO: relatório)", runLog, true},
         {"validar", "confere os arquivos SICOM de um ZIP ou pasta com os layouts", runValidate},
@@ -83,7 +86,7 @@ int main(int argc, char **argv)
     }
     for (const Command &command : commands()) {
         if (name == QLatin1String(command.name)) {
-            if (args.contains(QStringLiteral("--help"))) {
+            if (!command.ownHelp && args.contains(QStringLiteral("--help"))) {
                 Cli::out() << "sicom-ms-cli " << command.name << ": "
                            << QString::fromUtf8(command.summary) << "\n";
                 return Cli::Success;

@@ -24,12 +24,12 @@ TEST(SubAnnexIRoutinesTest, RoutinesRunInOrderWithTheirLayouts)
             << routine.name.toStdString();
         lengths << routine.layouts.first().lineLength();
     }
-    EXPECT_EQ(names, (QStringList{QStringLiteral("IDE"), QStringLiteral("ORGAO"),
-                                  QStringLiteral("ISI"), QStringLiteral("UOC"),
-                                  QStringLiteral("LPP"), QStringLiteral("PRO"),
-                                  QStringLiteral("AMP"), QStringLiteral("LDO"),
-                                  QStringLiteral("LOC")}));
-    EXPECT_EQ(lengths, (QList<int>{32, 23, 534, 64, 318, 423, 608, 318, 318}));
+    EXPECT_EQ(names,
+              (QStringList{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("ISI"),
+                           QStringLiteral("UOC"), QStringLiteral("LPP"), QStringLiteral("PRO"),
+                           QStringLiteral("AMP"), QStringLiteral("LDO"), QStringLiteral("LOC"),
+                           QStringLiteral("REC"), QStringLiteral("DSP")}));
+    EXPECT_EQ(lengths, (QList<int>{32, 23, 534, 64, 318, 423, 608, 318, 318, 136, 49}));
     EXPECT_EQ(SubAnnexI::routine(QStringLiteral(" orgao ")), &SubAnnexI::routines()[1]);
 }
 
@@ -45,8 +45,8 @@ TEST(SubAnnexIRoutinesTest, ChecklistTicksTheChosenFilesOnly)
     EXPECT_EQ(ticked, (QStringList{QStringLiteral("ORGAO - ARQUIVO DOS ÓRGÃOS"),
                                    QStringLiteral("UOC   - ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS")}));
 
-    // A monthly file, a planning file this version does not write yet, and nothing at all.
-    for (const char *name : {"EMP", "REC", ""})
+    // Monthly files, and nothing at all.
+    for (const char *name : {"EMP", "CTB", ""})
         EXPECT_THROW(SubAnnexI::checklist({QString::fromLatin1(name)}), SicomError) << name;
 }
 

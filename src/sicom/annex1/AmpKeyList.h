@@ -67,6 +67,7 @@ public:
     // ---- Remembered by the checks of one DSP run ----------------------------------------
     std::optional<int> anoInicialPpa;   // ANOINI of the plan (0 when the plan has none)
     QHash<QString, Money> somasDotacao; // appropriation sums by action (see PlanFiles.cpp)
+    bool somasDotacaoLidas = false;     // somasDotacao filled (once per run)
 
 private:
     static QString indexKey(const Key &key);

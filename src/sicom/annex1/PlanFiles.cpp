@@ -73,11 +73,10 @@ const char *const AcoesSql =
 // The appropriations of one action of one organ (the unit is not part of the sum). The codes
 // are compared as the texts they are, whatever their length.
 const char *const SomaDotacaoSql =
-    "SELECT   SUM(A.DOTAC) AS RECURSO FROM   DESORC A   INNER JOIN TABEMPRESA B ON B.empresa = "
-    "A.EMPRESA WHERE   A.PROGRAMA = CAST(? AS VARCHAR(50))   AND B.CODAUDESP = ?   AND A.FUNCAO = "
-    "CAST(? AS VARCHAR(50))   AND A.SUBFUNCAO = CAST(? AS VARCHAR(50))   AND "
-    "CAST(SUBSTRING(A.PROJATIV FROM 1 FOR 1) AS VARCHAR(1)) = CAST(? AS VARCHAR(50))   AND "
-    "CAST(SUBSTRING(A.PROJATIV FROM 2 FOR 4) AS VARCHAR(3)) = CAST(? AS VARCHAR(50)) ";
+    "SELECT   A.PROGRAMA,   B.CODAUDESP,   A.FUNCAO,   A.SUBFUNCAO,   SUBSTRING(A.PROJATIV FROM 1 "
+    "FOR 1) AS NATUREZA,   SUBSTRING(A.PROJATIV FROM 2 FOR 3) AS NUMERO,   SUM(A.DOTAC) AS "
+    "RECURSO FROM   DESORC A   INNER JOIN TABEMPRESA B ON B.empresa = A.EMPRESA GROUP BY 1, 2, "
+    "3, 4, 5, 6 ";
 
 // The plan's first year.
 const char *const AnoInicialPpaSql =
@@ -128,20 +127,20 @@ QString esferaOrcamentaria(const QString &funcao)
                                                                     : QStringLiteral("1");
 }
 
-QString chaveSoma(const AmpKeyList::Key &key)
-{
-    return QStringList{key.CODPROGRAMA,  key.CODORGAO,     key.CODFUNCAO,
-                       key.CODSUBFUNCAO, key.NATUREZAACAO, key.NROPROJATIV}
-        .join(QChar(0x1f));
-}
-
-// The organ code as the integer column compares it; a code that is not a whole number matches
-// no entity (NULL).
-QVariant orgaoParametro(const QString &orgao)
+// Key of an action's appropriation sum. Texts compare as the database compares them (trailing
+// blanks do not count); the organ code as the integer column holds it, so that a code that is
+// not a whole number matches no entity.
+QString chaveSoma(const QString &programa, const QString &orgao, const QString &funcao,
+                  const QString &subfuncao, const QString &natureza, const QString &numero)
 {
     bool ok = false;
-    const qlonglong value = orgao.trimmed().toLongLong(&ok);
-    return ok ? QVariant(value) : QVariant();
+    const qlonglong codigoOrgao = orgao.trimmed().toLongLong(&ok);
+    QStringList parts{programa, ok ? QString::number(codigoOrgao) : QStringLiteral("-"), funcao,
+                      subfuncao, natureza, numero};
+    for (QString &part : parts)
+        while (part.endsWith(QLatin1Char(' ')))
+            part.chop(1);
+    return parts.join(QChar(0x1f));
 }
 
 } // namespace
@@ -391,18 +390,23 @@ bool AMP_VERIFICA_VALOR_RECURSO(RunContext &ctx, AmpKeyList &CdsAMP_DSP, const A
     if (!acao)
         return false;
 
-    // The action's appropriations, added up once per action and organ.
-    const QString chave = chaveSoma(key);
-    auto soma = CdsAMP_DSP.somasDotacao.constFind(chave);
-    if (soma == CdsAMP_DSP.somasDotacao.constEnd()) {
-        const ResultSet rs =
-            Sql::select(ctx.db, QString::fromLatin1(SomaDotacaoSql),
-                        {key.CODPROGRAMA, orgaoParametro(key.CODORGAO), key.CODFUNCAO,
-                         key.CODSUBFUNCAO, key.NATUREZAACAO, key.NROPROJATIV});
-        const Money total = rs.isEmpty() ? Money() : rs.money(0, QStringLiteral("RECURSO"));
-        soma = CdsAMP_DSP.somasDotacao.insert(chave, total);
+    // The appropriations of every action and organ, added up by one query the first time.
+    if (!CdsAMP_DSP.somasDotacaoLidas) {
+        const ResultSet rs = Sql::select(ctx.db, QString::fromLatin1(SomaDotacaoSql));
+        for (int i = 0; i < rs.size(); ++i)
+            CdsAMP_DSP.somasDotacao.insert(
+                chaveSoma(rs.text(i, QStringLiteral("PROGRAMA")),
+                          rs.text(i, QStringLiteral("CODAUDESP")),
+                          rs.text(i, QStringLiteral("FUNCAO")),
+                          rs.text(i, QStringLiteral("SUBFUNCAO")),
+                          rs.text(i, QStringLiteral("NATUREZA")),
+                          rs.text(i, QStringLiteral("NUMERO"))),
+                rs.money(i, QStringLiteral("RECURSO")));
+        CdsAMP_DSP.somasDotacaoLidas = true;
     }
-    const Money valorDsp = soma.value();
+    const Money valorDsp = CdsAMP_DSP.somasDotacao.value(
+        chaveSoma(key.CODPROGRAMA, key.CODORGAO, key.CODFUNCAO, key.CODSUBFUNCAO,
+                  key.NATUREZAACAO, key.NROPROJATIV));
 
     // The plan year of the fiscal year: 1 to 4; outside the plan the action has nothing.
     if (!CdsAMP_DSP.anoInicialPpa) {

@@ -5,6 +5,7 @@
 #include "data/Sql.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
+#include "sicom/annex1/BudgetFiles.h"
 #include "sicom/annex1/BudgetLawFiles.h"
 #include "sicom/annex1/IdentificationFiles.h"
 #include "sicom/annex1/PlanFiles.h"
@@ -51,6 +52,8 @@ const QList<FileRoutine> &routines()
         {QStringLiteral("AMP"), &ANEXO_I_AMP, {P::amp()}},
         {QStringLiteral("LDO"), &ANEXO_I_LDO, BudgetLawLayouts::ldo()},
         {QStringLiteral("LOC"), &ANEXO_I_LOC, BudgetLawLayouts::loc()},
+        {QStringLiteral("REC"), &ANEXO_I_REC, BudgetLayouts::rec()},
+        {QStringLiteral("DSP"), &ANEXO_I_DSP, BudgetLayouts::dsp()},
     };
     return list;
 }

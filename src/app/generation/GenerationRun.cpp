@@ -1,0 +1,49 @@
+#include "app/generation/GenerationRun.h"
+
+#include "app/AppContext.h"
+#include "app/generation/TFrmGeraSicom.h"
+#include "sicom/RunSequence.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace GenerationRun {
+
+void run(TFrmGeraSicom &window)
+{
+    AppContext &context = window.context();
+    RunSequence::Options options;
+    options.db = context.database();
+    options.pastaD = window.pastaD();
+    options.pastaTD = window.pastaTD();
+    RunSequence sequence(options, window.runState(), window.errorLog(), window);
+
+    RunSequence::Inputs inputs;
+    inputs.settings = window.currentSettings();
+    inputs.checklist = window.checklistEntries();
+    inputs.allFiles = window.checkBoxTxt()->isChecked();
+    inputs.entityEntry = window.comboTipoEnt()->currentText();
+
+    window.btnConfirma()->setEnabled(false);
+    const RunSequence::Result result = sequence.run(window.lastChecks(), inputs);
+    if (result.showLogTab)
+        window.showLog();
+    if (result.showBalanceTab)
+        window.showTab(TFrmGeraSicom::TabErrosSaldos);
+    window.btnConfirma()->setEnabled(result.enableConfirmar());
+
+    switch (result.errorAction) {
+    case ErrorTranslation::Action::Reconnect:
+        context.reconnect();
+        break;
+    case ErrorTranslation::Action::Quit:
+        QApplication::quit();
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace GenerationRun

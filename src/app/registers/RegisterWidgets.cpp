@@ -1,0 +1,57 @@
+#include "app/registers/RegisterWidgets.h"
+
+#include "app/AppContext.h"
+#include "app/WindowUtils.h"
+#include "common/SicomError.h"
+#include "data/Interaction.h"
+#include "registers/RegisterMessages.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace RegisterWidgets {
+
+QTableView *makeGrid(QStandardItemModel *model, QWidget *parent)
+{
+    auto *grid = new QTableView(parent);
+    grid->setModel(model);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    WindowUtils::installGridSorting(grid);
+    return grid;
+}
+
+void makeUpperCase(QLineEdit *edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString &text) {
+        const QString upper = text.toUpper();
+        if (upper == text)
+            return;
+        const int cursor = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(cursor);
+    });
+}
+
+int currentRow(QTableView *grid)
+{
+    const QModelIndex index = grid->currentIndex();
+    return index.isValid() ? index.row() : -1;
+}
+
+void showSaveError(AppContext &context, const QString &registerMessage, const SicomError &error)
+{
+    context.interaction().showMessage(registerMessage, RegisterMessages::kErro,
+                                      Interaction::MessageKind::Error);
+    const QString technical = error.detail().isEmpty()
+                                  ? error.message()
+                                  : error.message() + QStringLiteral("\r") + error.detail();
+    context.errors().Tratar_Erro(technical);
+}
+
+} // namespace RegisterWidgets

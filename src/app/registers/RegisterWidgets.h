@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class AppContext;
+class QLineEdit;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+class SicomError;
+
+// Small pieces the court-code register windows share.
+namespace RegisterWidgets {
+
+// A read-only grid over the model: whole rows selected, one at a time, titles that sort.
+QTableView *makeGrid(QStandardItemModel *model, QWidget *parent);
+// Typed text turns upper case as it is typed (accented letters too).
+void makeUpperCase(QLineEdit *edit);
+// Index of the current row of a grid in its model's column 0 (-1 when there is none).
+int currentRow(QTableView *grid);
+
+// A save or deletion that failed: the register's own box ("Erro ao Gravar o Registro!" ...),
+// titled "Erro", then the translation of the database's message.
+void showSaveError(AppContext &context, const QString &registerMessage, const SicomError &error);
+
+} // namespace RegisterWidgets
