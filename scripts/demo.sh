@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the demo installation in demo/ and shows it.
+# Installs what is missing, builds, creates the demo installation in demo/, runs the planning
+# generation (Sub-annex I) on it and checks the archive it produced.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -7,3 +8,20 @@ bash scripts/build.sh
 ./build/db/demo/sicom-demo --dir demo
 echo
 ./build/src/sicom-ms-cli info --ini demo/KOVI_8/KOVI.INI
+echo
+
+# The texts of the three laws are documents the accountant places beside the files; the run
+# checks for them and packs them into the archive.
+out=demo/saida
+mkdir -p "$out/PPA_LDO_LOA"
+for lei in PPA LDO LOA; do
+  printf 'Texto da lei %s de 2015 do municipio de demonstracao.\r\n' "$lei" \
+    > "$out/PPA_LDO_LOA/${lei}03415.doc"
+done
+archive=$(./build/src/sicom-ms-cli gerar --ini demo/KOVI_8/KOVI.INI --subanexo 1 --saida "$out" \
+  | tail -n 1)
+echo
+./build/src/sicom-ms-cli validar "$archive"
+echo
+echo "Configuração da demonstração: $(pwd)/demo/KOVI_8/KOVI.INI"
+echo "Arquivo gerado: $(realpath "$archive")"

@@ -7,7 +7,7 @@
 #include "data/DataPacket.h"
 #include "data/DatabaseCreator.h"
 #include "data/Settings.h"
-#include "sicom/ReferenceCodes.h"
+#include "registers/OrganFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,58 +71,11 @@ void copyReferenceTables(const QString &from, const QString &to)
 
 // The municipality's organs as the municipality register imports them from the court's list
 // (TIPO_ORGAO.XML of the year folder), so that the entity and generation windows open at once.
+// The municipality's organ list (TIPO_ORGAO.XML), made by the same code as the municipality
+// window, so that the entity and generation windows open at once.
 void writeOrganList(const QString &sharedTables, const QString &yearFolder)
 {
-    static const QMap<QString, QString> typeNames{
-        {QStringLiteral("01"), QStringLiteral("PODER EXECUTIVO")},
-        {QStringLiteral("02"), QStringLiteral("PODER LEGISLATIVO")},
-        {QStringLiteral("03"), QStringLiteral("FUNDEF / FUNDEB")},
-        {QStringLiteral("04"), QStringLiteral("ADM.DIRETA - FUNDO ESPECIAL")},
-        {QStringLiteral("05"), QStringLiteral("ADM.INDIRETA - AUTARQUIA")},
-        {QStringLiteral("06"), QStringLiteral("ADM.INDIRETA - FUNDAÇÃO")},
-        {QStringLiteral("07"), QStringLiteral("EMPRESA PÚBLICA")},
-        {QStringLiteral("08"), QStringLiteral("SOCIEDADE DE ECONOMIA MISTA")},
-        {QStringLiteral("09"), QStringLiteral("RPPS(REGIME PRÓPRIO DE PREVIDÊNCIA SOCIAL)")},
-        {QStringLiteral("10"), QStringLiteral("FMS - FUNDO MUNICIPAL DE SAÚDE")},
-        {QStringLiteral("11"), QStringLiteral("FMAS - FUNDO MUNICIPAL DE ASSISTÊNCIA SOCIAL")},
-        {QStringLiteral("12"), QStringLiteral("FMCA - FUNDO MUNICIPAL DA CRIANÇA E ADOLESCENTE")},
-        {QStringLiteral("13"), QStringLiteral("FMH - FUNDO MUNICIPAL DE HABITAÇÃO")},
-        {QStringLiteral("14"), QStringLiteral("FME - FUNDO MUNICIPAL DE EDUCAÇÃO")},
-        {QStringLiteral("99"), QStringLiteral("SECRETARIA MUNICIPAL")},
-    };
-    const QString file =
-        ReferenceCodes::findFile(sharedTables, QStringLiteral("MS_municipio_orgaos.xml"));
-    if (file.isEmpty())
-        throw SicomError(QStringLiteral("A tabela \"MS_municipio_orgaos.xml\" do tribunal não "
-                                        "foi encontrada em %1")
-                             .arg(sharedTables));
-    const DataPacket reference = DataPacket::load(file);
-    DataPacket organs({{QStringLiteral("CodMunicipio"), QStringLiteral("i4"), 0, {}},
-                       {QStringLiteral("Municipio"), QStringLiteral("string"), 100, {}},
-                       {QStringLiteral("CodOrgao"), QStringLiteral("i4"), 0, {}},
-                       {QStringLiteral("Orgao"), QStringLiteral("string"), 250, {}},
-                       {QStringLiteral("CodTipoOrgao"), QStringLiteral("i4"), 0, {}},
-                       {QStringLiteral("TipoOrgao"), QStringLiteral("string"), 250, {}}});
-    const QString municipality = QString::number(DemoDataCatalog::kMunicipalityCode);
-    for (const DataPacketRow &row : reference.rows) {
-        if (row.value(QStringLiteral("CodMunicipio")).trimmed() != municipality)
-            continue;
-        const QString type = row.value(QStringLiteral("CodTipoOrgao")).trimmed();
-        DataPacketRow organ;
-        organ.setInt(QStringLiteral("CodMunicipio"), DemoDataCatalog::kMunicipalityCode);
-        organ.set(QStringLiteral("Municipio"), row.value(QStringLiteral("Municipio")));
-        organ.setInt(QStringLiteral("CodOrgao"), row.value(QStringLiteral("CodOrgao")).toInt());
-        organ.set(QStringLiteral("Orgao"), row.value(QStringLiteral("Tipo")));
-        organ.setInt(QStringLiteral("CodTipoOrgao"), type.toInt());
-        organ.set(QStringLiteral("TipoOrgao"),
-                  typeNames.value(type.rightJustified(2, QLatin1Char('0'))));
-        organs.rows.append(organ);
-    }
-    if (organs.rows.isEmpty())
-        throw SicomError(QStringLiteral("O município %1 não consta da tabela de órgãos do "
-                                        "tribunal.")
-                             .arg(municipality));
-    organs.save(QDir(yearFolder).filePath(QStringLiteral("TIPO_ORGAO.XML")));
+    OrganFile::createForMunicipality(sharedTables, yearFolder, DemoDataCatalog::kMunicipalityCode);
 }
 
 } // namespace
