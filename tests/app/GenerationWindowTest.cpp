@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowRegistry.h"
 #include "app/generation/ErrorLogModel.h"
+#include "app/generation/GenerationRun.h"
 #include "app/generation/TFrmGeraSicom.h"
 #include "data/DataPacket.h"
 #include "sicom/FileListRow.h"
@@ -463,4 +464,33 @@ TEST_F(GenerationWindowTest, LogGridCopiesCellsAndSorts)
     EXPECT_EQ(lines(), (QList<int>{7, 2}));
     EXPECT_EQ(model->index(0, ErrorLogModel::Status).data(ErrorLogModel::FullTextRole),
               QStringLiteral("ADVERTENCIA"));
+}
+
+// With the program's run behind "Confirmar", a planning run fills the file list, packs the
+// archive in the chosen folder and enables "Confirmar" again.
+TEST_F(GenerationWindowTest, ConfirmarRunsThePlanningGeneration)
+{
+    const QString pastaTD = context->settings().CaminhoDB(QStringLiteral("TD"));
+    QDir().mkpath(pastaTD);
+    for (const char *name : {"MS_Funcao.xml", "MS_SubFuncao.xml", "MS_Fontes_Recursos_2012.xml",
+                             "MS_fonte_recursos_indireta_fundos.xml", "MS_Receitas_2015.XML",
+                             "TCEMS_VALIDA_FONTE_REC.XML"})
+        QFile::copy(QStringLiteral(SICOM_REFERENCE_DIR "/") + QString::fromLatin1(name),
+                    pastaTD + QString::fromLatin1(name));
+    auto window = openWindow();
+    ASSERT_NE(window, nullptr);
+    window->setRunHook(&GenerationRun::run);
+    window->show();
+    window->comboTipo()->setCurrentIndex(0); // SUBANEXO I - PPA - LDO - LOA
+    window->ComboTipoChange();
+    window->edtLocal()->setText(saida() + QLatin1Char('/'));
+    window->btnConfirma()->click();
+
+    ASSERT_TRUE(window->lastChecks().ready()) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(window->lstArqs()->topLevelItemCount(), 11);
+    EXPECT_EQ(window->lstArqs()->topLevelItem(0)->text(TFrmGeraSicom::ColArquivo),
+              QStringLiteral("IDE.TXT"));
+    EXPECT_TRUE(QFile::exists(saida() + QStringLiteral("/PPA_LDO_LOA/PPA_LDO_LOA.zip")));
+    EXPECT_FALSE(QFile::exists(saida() + QStringLiteral("/PPA_LDO_LOA/IDE.TXT")));
+    EXPECT_TRUE(window->btnConfirma()->isEnabled());
 }
