@@ -125,7 +125,7 @@ QString ascii(const QString &value)
 struct Fund
 {
     QString group;
-    QString spec;
+    QString codigo; // FONCODIGO: the two-digit code between group and detail
     QString detail;
 
     static Fund parse(const QString &dotted) // "1.00.000"
@@ -468,7 +468,7 @@ private:
                                  return a.entity < b.entity;
                              if (a.nature != b.nature)
                                  return a.nature < b.nature;
-                             return a.fund.spec + a.fund.detail < b.fund.spec + b.fund.detail;
+                             return a.fund.codigo + a.fund.detail < b.fund.codigo + b.fund.detail;
                          });
         int ficha = 0;
         for (RevenueLine &line : lines)
@@ -547,7 +547,7 @@ private:
                     m_random.between(0, 1) == 0 ? QStringLiteral("001") : QStringLiteral("104");
                 const Fund fund = Fund::parse(it.key());
                 const QString purpose = fund.detail == QLatin1String("000")
-                                            ? fundShortName(fund.spec)
+                                            ? fundShortName(fund.codigo)
                                             : fundDetailName(fund.detail);
                 m_accounts << bankAccount(entity, bank,
                                           bankNames.value(bank) + QStringLiteral(" - ") + purpose,
@@ -690,12 +690,12 @@ private:
                 if (!elementNames.contains(parts.at(3)))
                     elementNames.insert(parts.at(3), element(line.element).name);
                 natures.insert(line.element, true);
-                specs.insert(line.fund.spec, true);
+                specs.insert(line.fund.codigo, true);
                 details.insert(line.fund.detail, true);
             }
         }
         for (const RevenueLine &line : std::as_const(m_revenue)) {
-            specs.insert(line.fund.spec, true);
+            specs.insert(line.fund.codigo, true);
             details.insert(line.fund.detail, true);
         }
 
@@ -970,7 +970,7 @@ private:
                     QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
                     QStringLiteral("VINCODIGO")},
                    {number(line.ficha), number(line.entity), text(code), text(court),
-                    text(QStringLiteral("N")), text(line.fund.group), text(line.fund.spec),
+                    text(QStringLiteral("N")), text(line.fund.group), text(line.fund.codigo),
                     text(line.fund.detail), text(QStringLiteral("000"))});
             insert(QStringLiteral("RECORC"),
                    {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODRE"),
@@ -978,7 +978,7 @@ private:
                     QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
                     QStringLiteral("VINCODIGO")},
                    {number(line.ficha), number(line.entity), text(code), money(line.cents),
-                    text(line.fund.group), text(line.fund.spec), text(line.fund.detail),
+                    text(line.fund.group), text(line.fund.codigo), text(line.fund.detail),
                     text(QStringLiteral("000"))});
         }
 
@@ -992,13 +992,13 @@ private:
             for (const BudgetLine &line : a.lines) {
                 const QStringList parts = line.element.split(QLatin1Char('.'));
                 QString mark;
-                if (t.function == QLatin1String("10") && line.fund.spec == QLatin1String("02"))
+                if (t.function == QLatin1String("10") && line.fund.codigo == QLatin1String("02"))
                     mark = QStringLiteral("SD");
-                else if (t.function == QLatin1String("12") && line.fund.spec == QLatin1String("10"))
+                else if (t.function == QLatin1String("12") && line.fund.codigo == QLatin1String("10"))
                     mark = QStringLiteral("FM");
                 else if (t.function == QLatin1String("12") &&
-                         (line.fund.spec == QLatin1String("01") ||
-                          line.fund.spec == QLatin1String("12")))
+                         (line.fund.codigo == QLatin1String("01") ||
+                          line.fund.codigo == QLatin1String("12")))
                     mark = t.subfunction == QLatin1String("365") ? QStringLiteral("EI")
                                                                  : QStringLiteral("EF");
                 insert(QStringLiteral("DESDIS"),
@@ -1037,7 +1037,7 @@ private:
                         text(QStringLiteral("00")),
                         text(QStringLiteral("0")),
                         text(line.fund.group),
-                        text(line.fund.spec),
+                        text(line.fund.codigo),
                         text(line.fund.detail),
                         text(QStringLiteral("000")),
                         text(QStringLiteral("N")),
@@ -1056,7 +1056,7 @@ private:
                        {number(line.ficha), number(a.entity), text(a.programme), text(t.function),
                         text(t.subfunction), text(t.projativ), text(parts.at(0)), text(parts.at(1)),
                         text(parts.at(2)), text(parts.at(3)), money(line.cents),
-                        text(QStringLiteral("0")), text(line.fund.group), text(line.fund.spec),
+                        text(QStringLiteral("0")), text(line.fund.group), text(line.fund.codigo),
                         text(line.fund.detail), text(QStringLiteral("000"))});
             }
         }
@@ -1080,14 +1080,14 @@ private:
                  text(cash ? QString() : account.branch + QLatin1Char('-') + account.branchDigit),
                  text(account.branch), text(account.branchDigit), text(account.number),
                  text(account.digit), text(account.classification), text(account.ledger),
-                 text(account.fund.group), text(account.fund.spec), text(account.fund.detail),
+                 text(account.fund.group), text(account.fund.codigo), text(account.fund.detail),
                  text(QStringLiteral("000"))});
             insert(QStringLiteral("DESCON_DETALHE"),
                    {QStringLiteral("CONTAD"), QStringLiteral("CONTA"), QStringLiteral("FONGRUPO"),
                     QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
                     QStringLiteral("VINCODIGO")},
                    {number(++subAccount), text(account.key), text(account.fund.group),
-                    text(account.fund.spec), text(account.fund.detail),
+                    text(account.fund.codigo), text(account.fund.detail),
                     text(QStringLiteral("000"))});
         }
     }

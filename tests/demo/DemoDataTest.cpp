@@ -361,19 +361,19 @@ TEST_P(DemoDatabaseTest, RevenueNaturesAndFundSourcesFollowTheCourtTables)
         EXPECT_EQ(items.text(QStringLiteral("TIPO")).trimmed(), QStringLiteral("A"))
             << key.toStdString();
         const QString group = items.text(QStringLiteral("FONGRUPO"));
-        const QString spec = items.text(QStringLiteral("FONCODIGO"));
+        const QString fonCodigo = items.text(QStringLiteral("FONCODIGO"));
         const QString detail = items.text(QStringLiteral("VINGRUPO"));
         bool compatible = false;
         for (const DataPacketRow &fund : accepted.value(key)) {
             const QString allowed = fund.value(QStringLiteral("VINGRUPO"));
             if (fund.value(QStringLiteral("FONGRUPO")).toInt() == group.toInt() &&
-                fund.value(QStringLiteral("FONCODIGO")) == spec &&
+                fund.value(QStringLiteral("FONCODIGO")) == fonCodigo &&
                 (allowed == QLatin1String("XXX") || allowed == detail ||
                  (allowed == QLatin1String("5XX") && detail.startsWith(QLatin1Char('5')))))
                 compatible = true;
         }
         EXPECT_TRUE(compatible) << key.toStdString() << " " << group.toStdString() << "."
-                                << spec.toStdString() << "." << detail.toStdString();
+                                << fonCodigo.toStdString() << "." << detail.toStdString();
     }
 
     // Every fund source in use is one the court accepts, and the suite's tables describe it.
@@ -396,16 +396,16 @@ TEST_P(DemoDatabaseTest, RevenueNaturesAndFundSourcesFollowTheCourtTables)
         "LEFT JOIN VINCODIGO S ON S.VINGRUPO = U.VINGRUPO AND S.VINCODIGO = U.VINCODIGO"));
     ASSERT_GT(funds.size(), 5);
     for (funds.first(); !funds.eof(); funds.next()) {
-        const QString spec = funds.text(QStringLiteral("FONCODIGO"));
+        const QString fonCodigo = funds.text(QStringLiteral("FONCODIGO"));
         const QString detail = funds.text(QStringLiteral("VINGRUPO"));
-        const QString fund = funds.text(QStringLiteral("FONGRUPO")) + QLatin1Char('.') + spec +
+        const QString fund = funds.text(QStringLiteral("FONGRUPO")) + QLatin1Char('.') + fonCodigo +
                              QLatin1Char('.') + detail;
         EXPECT_TRUE(funds.text(QStringLiteral("FONGRUPO")) == QLatin1String("1") ||
                     funds.text(QStringLiteral("FONGRUPO")) == QLatin1String("2"))
             << fund.toStdString();
         EXPECT_TRUE(
-            reference.contains(QStringLiteral("MS_Fontes_Recursos_2012.xml"), spec) ||
-            reference.contains(QStringLiteral("MS_fonte_recursos_indireta_fundos.xml"), spec))
+            reference.contains(QStringLiteral("MS_Fontes_Recursos_2012.xml"), fonCodigo) ||
+            reference.contains(QStringLiteral("MS_fonte_recursos_indireta_fundos.xml"), fonCodigo))
             << fund.toStdString();
         EXPECT_TRUE(detail.size() == 3 &&
                     details.contains(QLatin1Char('\'') + detail + QLatin1Char('\'')))
