@@ -14,6 +14,15 @@ struct LayoutField
     int width = 0;
 };
 
+namespace Layouts {
+// A field written with literal texts, for the layout tables of the file routines:
+//     Layouts::field("CODORGAO", "N", 2)
+inline LayoutField field(const char *name, const char *type, int width)
+{
+    return {QString::fromLatin1(name), QString::fromLatin1(type), width};
+}
+} // namespace Layouts
+
 // The layout of one record type of a SICOM file, kept as data:
 //   record type (2 characters) + fields, each formatted by Ret to its width + sequence (6).
 // A file ends with the closing record "99" + closingBlankWidth blanks + sequence when that width

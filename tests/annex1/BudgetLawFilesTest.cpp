@@ -64,16 +64,7 @@ protected:
         return sameBytes(bytes(produced(name)), want) << " (" << expectedName << ")";
     }
 
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> lines;
-        for (const ErrorLog::Entry &e : log.entries())
-            lines.push_back(QStringList{e.status, e.tipoArquivo, e.arquivo,
-                                        QString::number(e.registro), e.descricao, e.resolver}
-                                .join(QStringLiteral(" | "))
-                                .toStdString());
-        return lines;
-    }
+    std::vector<std::string> entries() const { return logLines(log); }
 
     TestDatabase db;
     QTemporaryDir dir;

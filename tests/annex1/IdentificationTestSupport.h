@@ -22,6 +22,18 @@
 #include <string>
 #include <vector>
 
+// The entries of a log as readable lines: status | file | item | line | message | hint.
+inline std::vector<std::string> logLines(const ErrorLog &log)
+{
+    std::vector<std::string> lines;
+    for (const ErrorLog::Entry &e : log.entries())
+        lines.push_back(QStringList{e.status, e.tipoArquivo, e.arquivo,
+                                    QString::number(e.registro), e.descricao, e.resolver}
+                            .join(QStringLiteral(" | "))
+                            .toStdString());
+    return lines;
+}
+
 class IdentificationTest : public ::testing::Test
 {
 protected:
@@ -70,17 +82,7 @@ protected:
     ::testing::AssertionResult producedAsExpected(const QString &name,
                                                   const QString &expectedName = {}) const;
 
-    // The log as readable lines: status | file | item | line | message | hint.
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> lines;
-        for (const ErrorLog::Entry &e : log.entries())
-            lines.push_back(QStringList{e.status, e.tipoArquivo, e.arquivo,
-                                        QString::number(e.registro), e.descricao, e.resolver}
-                                .join(QStringLiteral(" | "))
-                                .toStdString());
-        return lines;
-    }
+    std::vector<std::string> entries() const { return logLines(log); }
 
     TestDatabase db;
     QTemporaryDir dir;

@@ -65,17 +65,7 @@ protected:
         return sameBytes(bytes(produced(name)), bytes(wanted)) << " (" << name.toStdString() << ")";
     }
 
-    // The log as readable lines: status | file | item | line | message | hint.
-    std::vector<std::string> entries() const
-    {
-        std::vector<std::string> lines;
-        for (const ErrorLog::Entry &e : log.entries())
-            lines.push_back(QStringList{e.status, e.tipoArquivo, e.arquivo,
-                                        QString::number(e.registro), e.descricao, e.resolver}
-                                .join(QStringLiteral(" | "))
-                                .toStdString());
-        return lines;
-    }
+    std::vector<std::string> entries() const { return logLines(log); }
 
     TestDatabase db;
     QTemporaryDir dir;

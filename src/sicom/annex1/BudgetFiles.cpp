@@ -27,10 +27,7 @@ namespace {
 constexpr int RecClosingWidth = 128;
 constexpr int DspClosingWidth = 41;
 
-LayoutField field(const char *name, const char *type, int width)
-{
-    return {QString::fromLatin1(name), QString::fromLatin1(type), width};
-}
+using Layouts::field;
 
 // ---- Queries ---------------------------------------------------------------------------------
 

@@ -19,10 +19,7 @@ namespace {
 
 constexpr int ClosingWidth = 310;
 
-LayoutField field(const char *name, const char *type, int width)
-{
-    return {QString::fromLatin1(name), QString::fromLatin1(type), width};
-}
+using Layouts::field;
 
 // The guidelines laws as enacted (normally one), with their publication.
 const char *const LdoLeiSql =

@@ -13,10 +13,7 @@ namespace Msg = IdentificationMessages;
 
 namespace {
 
-LayoutField field(const char *name, const char *type, int width)
-{
-    return {QString::fromLatin1(name), QString::fromLatin1(type), width};
-}
+using Layouts::field;
 
 // The municipality and the plan's years, from the installation record and the first new-plan
 // record of the multi-year plan.

@@ -19,10 +19,7 @@ namespace Msg = PlanMessages;
 
 namespace {
 
-LayoutField field(const char *name, const char *type, int width)
-{
-    return {QString::fromLatin1(name), QString::fromLatin1(type), width};
-}
+using Layouts::field;
 
 // ---- Queries ---------------------------------------------------------------------------------
 
