@@ -127,21 +127,17 @@ AltOrgUnidDialog::AltOrgUnidDialog(AppContext &context, QWidget *parent)
         }
     });
 
-    m_incluir = new QPushButton(QStringLiteral("&Incluir"), this);
-    m_alterar = new QPushButton(QStringLiteral("&Alterar"), this);
-    m_excluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    m_confirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
-    m_fechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    connect(m_incluir, &QPushButton::clicked, this, &AltOrgUnidDialog::incluir);
-    connect(m_alterar, &QPushButton::clicked, this, &AltOrgUnidDialog::alterar);
-    connect(m_excluir, &QPushButton::clicked, this, &AltOrgUnidDialog::excluir);
-    connect(m_confirmar, &QPushButton::clicked, this, &AltOrgUnidDialog::confirmar);
-    connect(m_fechar, &QPushButton::clicked, this, &AltOrgUnidDialog::fechar);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_incluir, m_alterar, m_excluir, m_confirmar, m_fechar}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    m_incluir = RegisterWidgets::addButton(buttons, QStringLiteral("&Incluir"), this,
+                                           [this] { incluir(); });
+    m_alterar = RegisterWidgets::addButton(buttons, QStringLiteral("&Alterar"), this,
+                                           [this] { alterar(); });
+    m_excluir = RegisterWidgets::addButton(buttons, QStringLiteral("&Excluir"), this,
+                                           [this] { excluir(); });
+    m_confirmar = RegisterWidgets::addButton(buttons, QStringLiteral("&Confirmar"), this,
+                                             [this] { confirmar(); });
+    m_fechar =
+        RegisterWidgets::addButton(buttons, QStringLiteral("&Fechar"), this, [this] { fechar(); });
 
     auto *title = new QLabel(RegisterMessages::kAltOrgUnidTitle, this);
     QFont font = title->font();

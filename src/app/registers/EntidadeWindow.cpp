@@ -122,15 +122,13 @@ EntidadeWindow::EntidadeWindow(AppContext &context, QWidget *parent)
 
     connect(m_organ, &QComboBox::activated, this, &EntidadeWindow::chooseOrgan);
 
-    m_alterar = new QPushButton(QStringLiteral("&Alterar"), this);
-    m_confirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
-    m_fechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    connect(m_alterar, &QPushButton::clicked, this, &EntidadeWindow::alterar);
-    connect(m_confirmar, &QPushButton::clicked, this, &EntidadeWindow::confirmar);
-    connect(m_fechar, &QPushButton::clicked, this, &EntidadeWindow::fechar);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_alterar, m_confirmar, m_fechar})
-        buttons->addWidget(button);
+    m_alterar = RegisterWidgets::addButton(buttons, QStringLiteral("&Alterar"), this,
+                                           [this] { alterar(); });
+    m_confirmar = RegisterWidgets::addButton(buttons, QStringLiteral("&Confirmar"), this,
+                                             [this] { confirmar(); });
+    m_fechar = RegisterWidgets::addButton(buttons, QStringLiteral("&Fechar"), this,
+                                          [this] { fechar(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);

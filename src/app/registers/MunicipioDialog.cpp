@@ -68,21 +68,17 @@ MunicipioDialog::MunicipioDialog(AppContext &context, QWidget *parent)
     form->addRow(QStringLiteral("Descrição do Orgão"), m_orgao);
     form->addRow(QStringLiteral("Tipo de Orgão"), m_tipo);
 
-    m_incluir = new QPushButton(QStringLiteral("&Incluir"), this);
-    m_alterar = new QPushButton(QStringLiteral("&Alterar"), this);
-    m_excluir = new QPushButton(QStringLiteral("&Excluir"), this);
-    m_confirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
-    m_fechar = new QPushButton(QStringLiteral("&Fechar"), this);
-    connect(m_incluir, &QPushButton::clicked, this, &MunicipioDialog::incluir);
-    connect(m_alterar, &QPushButton::clicked, this, &MunicipioDialog::alterar);
-    connect(m_excluir, &QPushButton::clicked, this, &MunicipioDialog::excluir);
-    connect(m_confirmar, &QPushButton::clicked, this, &MunicipioDialog::confirmar);
-    connect(m_fechar, &QPushButton::clicked, this, &MunicipioDialog::fechar);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {m_incluir, m_alterar, m_excluir, m_confirmar, m_fechar}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
-    }
+    m_incluir = RegisterWidgets::addButton(buttons, QStringLiteral("&Incluir"), this,
+                                           [this] { incluir(); });
+    m_alterar = RegisterWidgets::addButton(buttons, QStringLiteral("&Alterar"), this,
+                                           [this] { alterar(); });
+    m_excluir = RegisterWidgets::addButton(buttons, QStringLiteral("&Excluir"), this,
+                                           [this] { excluir(); });
+    m_confirmar = RegisterWidgets::addButton(buttons, QStringLiteral("&Confirmar"), this,
+                                             [this] { confirmar(); });
+    m_fechar =
+        RegisterWidgets::addButton(buttons, QStringLiteral("&Fechar"), this, [this] { fechar(); });
 
     auto *layout = new QVBoxLayout(this);
     auto *top = new QFormLayout;

@@ -1,5 +1,8 @@
 #include "app/registers/RegisterWidgets.h"
 
+#include <QBoxLayout>
+#include <QPushButton>
+
 #include "app/AppContext.h"
 #include "app/WindowUtils.h"
 #include "common/SicomError.h"
@@ -52,6 +55,16 @@ void showSaveError(AppContext &context, const QString &registerMessage, const Si
                                   ? error.message()
                                   : error.message() + QStringLiteral("\r") + error.detail();
     context.errors().Tratar_Erro(technical);
+}
+
+QPushButton *addButton(QBoxLayout *bar, const QString &caption, QWidget *parent,
+                       std::function<void()> onClick)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, parent, std::move(onClick));
+    bar->addWidget(button);
+    return button;
 }
 
 } // namespace RegisterWidgets

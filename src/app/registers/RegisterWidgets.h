@@ -2,8 +2,12 @@
 
 #include <QString>
 
+#include <functional>
+
 class AppContext;
+class QBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QStandardItemModel;
 class QTableView;
 class QWidget;
@@ -16,6 +20,10 @@ namespace RegisterWidgets {
 QTableView *makeGrid(QStandardItemModel *model, QWidget *parent);
 // Typed text turns upper case as it is typed (accented letters too).
 void makeUpperCase(QLineEdit *edit);
+// A button of a register's button bar: added to `bar`, never the dialog's default button, and
+// `onClick` run when it is clicked.
+QPushButton *addButton(QBoxLayout *bar, const QString &caption, QWidget *parent,
+                       std::function<void()> onClick);
 // Index of the current row of a grid in its model's column 0 (-1 when there is none).
 int currentRow(QTableView *grid);
 
