@@ -1,5 +1,6 @@
 #include "app/StartupChecks.h"
 
+#include "common/FileNames.h"
 #include "data/Sql.h"
 
 #include <QDir>
@@ -68,11 +69,9 @@ QString findToolVersionFile(const QStringList &folders)
     for (const QString &folder : folders) {
         if (folder.trimmed().isEmpty())
             continue;
-        const QDir dir(folder);
-        const QStringList entries = dir.entryList(QDir::Files);
-        for (const QString &entry : entries)
-            if (entry.compare(kToolVersionFile, Qt::CaseInsensitive) == 0)
-                return dir.filePath(entry);
+        const QString path = FileNames::find(folder, kToolVersionFile);
+        if (!path.isEmpty())
+            return path;
     }
     return QString();
 }

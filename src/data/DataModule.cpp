@@ -1,5 +1,6 @@
 #include "data/DataModule.h"
 
+#include "common/FileNames.h"
 #include "common/SicomError.h"
 #include "data/DataPacket.h"
 #include "data/Interaction.h"
@@ -35,15 +36,6 @@ DataPacket emptySignatures()
         fields << DataPacketField{QStringLiteral("TIPO_") + s, QStringLiteral("i4"), 0, {}};
     }
     return DataPacket(fields);
-}
-
-QString findNoCase(const QString &folder, const QString &name)
-{
-    QDir dir(folder);
-    for (const QString &entry : dir.entryList(QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return dir.filePath(name);
 }
 
 } // namespace
@@ -102,7 +94,7 @@ ReportHeader Retorna_Entidade(const QSqlDatabase &db, int entidade)
 bool VerificaAssinatura(const QString &yearFolder, const QString &codEmp,
                         Interaction &interaction)
 {
-    const QString path = findNoCase(yearFolder, signatureFileName());
+    const QString path = FileNames::findOrNew(yearFolder, signatureFileName());
     DataPacket signatures;
     if (QFileInfo::exists(path)) {
         signatures = DataPacket::load(path);

@@ -1,5 +1,6 @@
 #include "data/Settings.h"
 
+#include "common/FileNames.h"
 #include "data/IniFile.h"
 
 #include <QCoreApplication>
@@ -17,20 +18,6 @@ QString withSlash(QString folder)
     if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
         folder += QLatin1Char('/');
     return folder;
-}
-
-// A file of a folder whose name matches `name` without regard to case ("kovi.ini", "KOVI.INI").
-QString findNoCase(const QString &folder, const QString &name)
-{
-    QDir dir(folder);
-    const QString exact = dir.filePath(name);
-    if (QFileInfo::exists(exact))
-        return exact;
-    const QStringList entries = dir.entryList(QDir::Files);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return exact;
 }
 
 QString programFolder(const QString &programDir)
@@ -55,7 +42,7 @@ QString Settings::camIniUsuario(const QString &arqIni, bool substituir, const QS
                               : QStringLiteral("/");
         perUser += s + QStringLiteral("Brevanti") + s + QStringLiteral("KOVI_8") + s;
     }
-    const QString programIni = findNoCase(programPath, arqIni);
+    const QString programIni = FileNames::findOrNew(programPath, arqIni);
     const bool terminal =
         IniFile::read(programIni, kKovi, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N"))
             .trimmed()
@@ -79,7 +66,7 @@ Settings Settings::locate(const QString &explicitPath, const QString &programDir
     if (!fromEnv.isEmpty())
         return Settings(fromEnv);
     const QString folder = camIniUsuario(QStringLiteral("KOVI.INI"), false, programDir);
-    return Settings(findNoCase(folder, QStringLiteral("kovi.ini")));
+    return Settings(FileNames::findOrNew(folder, QStringLiteral("kovi.ini")));
 }
 
 QString Settings::value(const QString &section, const QString &key,
@@ -156,7 +143,7 @@ QString Settings::databasePath() const
     const QString folder = CaminhoDB(QStringLiteral("B"));
     if (serverMode())
         return folder + name;
-    return findNoCase(folder, name);
+    return FileNames::findOrNew(folder, name);
 }
 
 QString Settings::databaseUser() const

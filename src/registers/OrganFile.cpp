@@ -1,11 +1,11 @@
 #include "registers/OrganFile.h"
 
+#include "common/FileNames.h"
 #include "common/Funcoes.h"
 #include "common/SicomError.h"
 #include "registers/OrganTypes.h"
 #include "registers/RegisterMessages.h"
 #include "sicom/OrganTypeList.h"
-#include "sicom/ReferenceCodes.h"
 
 #include <QDir>
 
@@ -49,7 +49,7 @@ QList<DataPacketField> OrganFile::fields()
 
 QString OrganFile::findIn(const QString &folder)
 {
-    return ReferenceCodes::findFile(folder, fileName());
+    return FileNames::find(folder, fileName());
 }
 
 OrganFile OrganFile::open(const QString &folder)
@@ -82,7 +82,7 @@ OrganFile OrganFile::load(const QString &folder)
 
 DataPacket OrganFile::loadReference(const QString &sharedTablesFolder)
 {
-    const QString path = ReferenceCodes::findFile(sharedTablesFolder, referenceFileName());
+    const QString path = FileNames::find(sharedTablesFolder, referenceFileName());
     if (path.isEmpty())
         throw SicomError(QStringLiteral("Não foi possível abrir o arquivo \"%1\".")
                              .arg(QDir(sharedTablesFolder).filePath(referenceFileName())),

@@ -1,5 +1,6 @@
 #include "reports/ReportSignatures.h"
 
+#include "common/FileNames.h"
 #include "data/DataModule.h"
 #include "data/DataPacket.h"
 
@@ -22,15 +23,6 @@ ReportSignature side(const DataPacketRow &row, const QString &name)
     signature.cargo = row.value(QStringLiteral("CARGO_") + name).trimmed();
     signature.cpf = row.value(QStringLiteral("CPF_") + name).trimmed();
     return signature;
-}
-
-QString fileIn(const QString &folder, const QString &name)
-{
-    const QDir dir(folder);
-    for (const QString &entry : dir.entryList(QDir::Files))
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return QString();
 }
 
 // Room above the line to sign on, below the date line.
@@ -60,7 +52,7 @@ void addRegion(ReportBand &band, const ReportSignature &signature, qreal left, q
 ReportSignatures ReportSignatures::load(const QString &yearFolder, const QString &codEmp)
 {
     ReportSignatures signatures;
-    const QString path = fileIn(yearFolder, DataModule::signatureFileName());
+    const QString path = FileNames::find(yearFolder, DataModule::signatureFileName());
     if (path.isEmpty())
         return signatures;
     const QString code =

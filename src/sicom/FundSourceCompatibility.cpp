@@ -1,7 +1,7 @@
 #include "sicom/FundSourceCompatibility.h"
 
+#include "common/FileNames.h"
 #include "data/DataPacket.h"
-#include "sicom/ReferenceCodes.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ QString specificationText(const QString &foncodigo)
 
 QString FundSourceCompatibility::findFile(const QString &pastaTD)
 {
-    return ReferenceCodes::findFile(pastaTD, fileName());
+    return FileNames::find(pastaTD, fileName());
 }
 
 FundSourceCompatibility FundSourceCompatibility::load(const QString &path)

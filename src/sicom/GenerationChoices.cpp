@@ -1,12 +1,12 @@
 #include "sicom/GenerationChoices.h"
 
+#include "common/FileNames.h"
 #include "common/Funcoes.h"
 #include "common/SicomError.h"
 #include "data/Interaction.h"
 #include "data/Sql.h"
 #include "sicom/GenerationMessages.h"
 #include "sicom/OrganTypeList.h"
-#include "sicom/ReferenceCodes.h"
 #include "sicom/annex1/SubAnnexI.h"
 
 namespace GenerationChoices {
@@ -75,7 +75,7 @@ QString twoDigits(const QString &code)
 
 bool organTypesDefined(const QString &pastaD, Interaction &interaction)
 {
-    if (!ReferenceCodes::findFile(pastaD, OrganTypeList::fileName()).isEmpty())
+    if (!FileNames::find(pastaD, OrganTypeList::fileName()).isEmpty())
         return true;
     interaction.showMessage(GenerationMessages::tipoOrgaoNaoDefinido(),
                             GenerationMessages::tituloAtencao(), Interaction::MessageKind::Warning);

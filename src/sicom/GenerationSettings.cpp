@@ -1,7 +1,7 @@
 #include "sicom/GenerationSettings.h"
 
+#include "common/FileNames.h"
 #include "data/IniFile.h"
-#include "sicom/ReferenceCodes.h"
 
 #include <QDir>
 
@@ -34,7 +34,7 @@ bool readSwitch(const QString &path, const QString &key, bool defaultValue)
 
 QString GenerationSettings::filePath(const QString &pastaD)
 {
-    const QString existing = ReferenceCodes::findFile(pastaD, fileName());
+    const QString existing = FileNames::find(pastaD, fileName());
     return existing.isEmpty() ? QDir(pastaD).filePath(fileName()) : existing;
 }
 

@@ -1,14 +1,14 @@
 #include "sicom/OrganTypeList.h"
 
+#include "common/FileNames.h"
 #include "common/SicomError.h"
 #include "data/DataPacket.h"
-#include "sicom/ReferenceCodes.h"
 
 #include <QDir>
 
 OrganTypeList OrganTypeList::load(const QString &folder)
 {
-    const QString path = ReferenceCodes::findFile(folder, fileName());
+    const QString path = FileNames::find(folder, fileName());
     if (path.isEmpty())
         throw SicomError(QStringLiteral("Cadastro de TIPO DE ORGAO ainda não definido: o arquivo "
                                         "\"%1\" não foi encontrado na pasta \"%2\".\n\nEntre em "

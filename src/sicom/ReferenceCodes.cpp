@@ -1,5 +1,6 @@
 #include "sicom/ReferenceCodes.h"
 
+#include "common/FileNames.h"
 #include "common/SicomError.h"
 #include "data/DataPacket.h"
 
@@ -25,18 +26,6 @@ bool ReferenceCodes::contains(const QString &fileName, const QString &code)
     return codes(fileName).contains(code);
 }
 
-QString ReferenceCodes::findFile(const QString &folder, const QString &fileName)
-{
-    const QDir dir(folder);
-    if (QFileInfo(dir.filePath(fileName)).isFile())
-        return dir.filePath(fileName);
-    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : names)
-        if (name.compare(fileName, Qt::CaseInsensitive) == 0)
-            return dir.filePath(name);
-    return QString();
-}
-
 const QSet<QString> &ReferenceCodes::codes(const QString &fileName)
 {
     const QString key = fileName.toUpper();
@@ -44,7 +33,7 @@ const QSet<QString> &ReferenceCodes::codes(const QString &fileName)
     if (it != m_tables.constEnd())
         return it.value();
 
-    const QString path = findFile(m_folder, fileName);
+    const QString path = FileNames::find(m_folder, fileName);
     if (path.isEmpty())
         throw SicomError(QStringLiteral("Arquivo \"%1\" não encontrado na pasta \"%2\".")
                              .arg(fileName, QDir::toNativeSeparators(m_folder)),

@@ -23,9 +23,6 @@ public:
     // Forgets what was read, so that the next lookups read the files again.
     void clear();
 
-    // Path of a file of the folder, found without regard to case; empty when absent.
-    static QString findFile(const QString &folder, const QString &fileName);
-
 private:
     const QSet<QString> &codes(const QString &fileName);
 

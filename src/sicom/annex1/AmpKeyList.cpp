@@ -1,8 +1,8 @@
 #include "sicom/annex1/AmpKeyList.h"
 
+#include "common/FileNames.h"
 #include "common/SicomError.h"
 #include "data/DataPacket.h"
-#include "sicom/ReferenceCodes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -127,7 +127,7 @@ void AmpKeyList::save(const QString &folder) const
                              .arg(QDir::toNativeSeparators(folder)),
                          QStringLiteral("AmpKeyList::save"));
     // An older copy saved under another case is replaced, not left beside the new one.
-    QString path = ReferenceCodes::findFile(folder, fileName());
+    QString path = FileNames::find(folder, fileName());
     if (path.isEmpty())
         path = QDir(folder).filePath(fileName());
     toDataPacket().save(path);
@@ -135,7 +135,7 @@ void AmpKeyList::save(const QString &folder) const
 
 AmpKeyList AmpKeyList::load(const QString &folder)
 {
-    const QString path = ReferenceCodes::findFile(folder, fileName());
+    const QString path = FileNames::find(folder, fileName());
     if (path.isEmpty())
         throw SicomError(QStringLiteral("O arquivo \"%1\" com as ações do PPA não foi encontrado "
                                         "na pasta \"%2\". Gere o arquivo AMP antes do DSP.")

@@ -1,5 +1,6 @@
 #include "sicom/annex1/BudgetFiles.h"
 
+#include "common/FileNames.h"
 #include "common/Funcoes.h"
 #include "common/Money.h"
 #include "common/SicomError.h"
@@ -7,7 +8,6 @@
 #include "sicom/ErrorLog.h"
 #include "sicom/FieldFormatter.h"
 #include "sicom/RecordWriter.h"
-#include "sicom/ReferenceCodes.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunState.h"
@@ -88,7 +88,7 @@ QString semPontos(const QString &code)
 
 QHash<QString, ReceitaTce> CdsREC(const QString &pastaTD)
 {
-    const QString path = ReferenceCodes::findFile(pastaTD, ReceitasTce);
+    const QString path = FileNames::find(pastaTD, ReceitasTce);
     if (path.isEmpty())
         throw SicomError(QStringLiteral("Arquivo \"%1\" não encontrado na pasta \"%2\".")
                              .arg(ReceitasTce, QDir::toNativeSeparators(pastaTD)),

@@ -1,5 +1,6 @@
 #include "sicom/annex1/BudgetLawFiles.h"
 
+#include "common/FileNames.h"
 #include "common/Funcoes.h"
 #include "common/Money.h"
 #include "sicom/RecordWriter.h"
@@ -72,15 +73,6 @@ QString trimLeft(const QString &s)
     return s.mid(begin);
 }
 
-bool existsIgnoringCase(const QString &folder, const QString &name)
-{
-    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &file : files)
-        if (file.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 // Warns about each law text (LDO, LOA, PPA) the person has not placed in the output folder:
 // the court wants the documents in the archive with the files.
 void logDocumentosLei(RunContext &ctx)
@@ -89,7 +81,7 @@ void logDocumentosLei(RunContext &ctx)
     for (const QString &lei :
          {QStringLiteral("LDO"), QStringLiteral("LOA"), QStringLiteral("PPA")}) {
         const QString documento = documentoLei(lei, state.CodMunic, state.Exerc);
-        if (existsIgnoringCase(state.PathTXT, documento))
+        if (!FileNames::find(state.PathTXT, documento).isEmpty())
             continue;
         ctx.state.Advertencia = true;
         ctx.Log(Msg::itemDocumentoLei(documento.toUpper(), lei), Msg::documentoLeiAusente(lei),
