@@ -678,7 +678,7 @@ private:
     {
         QMap<QString, bool> functions, subfunctions, categories, groups, modalities, natures;
         QMap<QString, QString> elementNames;
-        QMap<QString, bool> specs, details;
+        QMap<QString, bool> codigos, details;
         for (const PlanAction &a : std::as_const(m_actions)) {
             functions.insert(a.action->function, true);
             subfunctions.insert(a.action->subfunction, true);
@@ -690,12 +690,12 @@ private:
                 if (!elementNames.contains(parts.at(3)))
                     elementNames.insert(parts.at(3), element(line.element).name);
                 natures.insert(line.element, true);
-                specs.insert(line.fund.codigo, true);
+                codigos.insert(line.fund.codigo, true);
                 details.insert(line.fund.detail, true);
             }
         }
         for (const RevenueLine &line : std::as_const(m_revenue)) {
-            specs.insert(line.fund.codigo, true);
+            codigos.insert(line.fund.codigo, true);
             details.insert(line.fund.detail, true);
         }
 
@@ -758,7 +758,7 @@ private:
             QStringLiteral("FONGRUPO"),
             {QStringLiteral("FONGRUPO"), QStringLiteral("FONGRUPODESC")},
             {text(QStringLiteral("2")), text(QStringLiteral("Recursos de Exercícios Anteriores"))});
-        for (const QString &code : specs.keys())
+        for (const QString &code : codigos.keys())
             insert(QStringLiteral("FONCODIGO"),
                    {QStringLiteral("FONCODIGO"), QStringLiteral("FONCODIGODESC")},
                    {text(code), text(fundSpecificationName(code))});

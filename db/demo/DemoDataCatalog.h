@@ -41,7 +41,7 @@ const QList<BudgetUnit> &budgetUnits();
 QString powerName(const QString &power);
 
 // One expense line of an action: the expense nature ("3.1.90.11") and the fund source
-// ("1.00.000": group, specification, detail), with its share of the action's budget.
+// ("1.00.000": group, especificação, detail), with its share of the action's budget.
 struct LineTemplate
 {
     QString element;
@@ -119,7 +119,7 @@ QString groupName(const QString &code);
 QString modalityName(const QString &code);
 QString fundSpecificationName(const QString &code);
 QString fundDetailName(const QString &code);
-// A short name of the specification, for the names of the bank accounts.
+// A short name of the especificação, for the names of the bank accounts.
 QString fundShortName(const QString &code);
 
 // Units of measure: SIGLA, name and the court's code.

@@ -26,7 +26,7 @@ CREATE TABLE FONGRUPO (
     CONSTRAINT PK_FONGRUPO PRIMARY KEY (FONGRUPO)
 );
 
-/* Fund-source specifications (two digits after the group). */
+/* Fund-source "especificações" (the two digits after the group). */
 CREATE TABLE FONCODIGO (
     FONCODIGO VARCHAR(2) NOT NULL,
     FONCODIGODESC VARCHAR(250),

@@ -22,7 +22,7 @@ const QSet<QString> &validGroups()
     return codes;
 }
 
-const QSet<QString> &validSpecifications()
+const QSet<QString> &especificacoesValidas()
 {
     static const QSet<QString> codes = [] {
         QSet<QString> set;
@@ -115,11 +115,11 @@ void checkCodes(PreCheckContext &ctx)
     for (int i = 0; i < rows.size(); ++i) {
         const int kind = int(rows.integer(i, QStringLiteral("TIPO")));
         const QString group = rows.text(i, QStringLiteral("FONTE_GRUPO"));
-        const QString specification = rows.text(i, QStringLiteral("FONTE_ESPECIFICACAO"));
+        const QString especificacao = rows.text(i, QStringLiteral("FONTE_ESPECIFICACAO"));
         const QString detail = rows.text(i, QStringLiteral("FONTE_DETALHAMENTO"));
         const QString name = kindName(kind);
         const QString item = QStringLiteral(" Fonte de Recurso: ") + group + QLatin1Char('.') +
-                             specification + QLatin1Char('.') + detail;
+                             especificacao + QLatin1Char('.') + detail;
         const QString message = QStringLiteral("Entidade/") + name + QStringLiteral(" - ") +
                                 name.left(5) + QStringLiteral(": ") +
                                 rows.text(i, QStringLiteral("EMPRESA")) + QLatin1Char('/') +
@@ -134,7 +134,7 @@ void checkCodes(PreCheckContext &ctx)
         };
         if (!validGroups().contains(group))
             report(M::grupoInvalido());
-        if (!validSpecifications().contains(specification))
+        if (!especificacoesValidas().contains(especificacao))
             report(M::especificacaoInvalida());
         if (!validDetails().contains(detail))
             report(M::detalhamentoInvalido());

@@ -11,7 +11,7 @@ namespace FundSourceChecks {
 
 // Every fund-source code in use on expense accounts of the ledger (DESDIS, FICHA_EXTRA null),
 // expense lines of the budget (DESORC) and open bank accounts (DESCON) must be a valid group,
-// specification and detail. Each invalid part is an error entry, except on bank accounts of a
+// especificação and detail. Each invalid part is an error entry, except on bank accounts of a
 // planning run, which are warnings.
 void checkCodes(PreCheckContext &ctx);
 

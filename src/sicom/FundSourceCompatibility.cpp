@@ -17,8 +17,8 @@ QString groupText(const QString &fongrupo)
     return ok ? QString::number(n) : t;
 }
 
-// The specification as the table writes it: at least two digits ("5" -> "05"), "00" when empty.
-QString specificationText(const QString &foncodigo)
+// The especificação as the table writes it: at least two digits ("5" -> "05"), "00" when empty.
+QString textoEspecificacao(const QString &foncodigo)
 {
     const QString t = foncodigo.trimmed();
     if (t.isEmpty())
@@ -71,10 +71,10 @@ bool FundSourceCompatibility::isCompatible(const QString &codreOrigem, const QSt
         return false;
 
     const QString group = groupText(fongrupo);
-    const QString specification = specificationText(foncodigo);
+    const QString especificacao = textoEspecificacao(foncodigo);
     QList<const Source *> rows;
     for (const Source &source : nature.value())
-        if (source.fongrupo == group && source.foncodigo == specification)
+        if (source.fongrupo == group && source.foncodigo == especificacao)
             rows.append(&source);
     if (rows.isEmpty())
         return true;

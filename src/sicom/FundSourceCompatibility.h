@@ -36,11 +36,11 @@ public:
     // (4.2.2 digits).
     static QString natureKey(const QString &codreOrigem);
 
-    // Whether a revenue account with this court code may use the fund source group.specification
+    // Whether a revenue account with this court code may use the fund source group.especificação
     // .detail:
     // - a nature missing from the table accepts nothing;
     // - only the rows of the account's group (as a whole number, 0 when empty) and
-    //   specification (as a number of at least two digits, "00" when empty) count; when the
+    //   especificação (as a number of at least two digits, "00" when empty) count; when the
     //   nature has none, the source is accepted;
     // - when the first of them has a detail beginning with "XX", any detail is accepted;
     // - otherwise one of them must have the account's detail, or "5XX" for a detail that

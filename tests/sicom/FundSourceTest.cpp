@@ -32,7 +32,7 @@ TEST(FundSourceCompatibilityTest, RulesOfTheTable)
     {
         const char *codre;
         const char *group;
-        const char *specification;
+        const char *especificacao;
         const char *detail;
         bool compatible;
     };
@@ -45,16 +45,16 @@ TEST(FundSourceCompatibilityTest, RulesOfTheTable)
         {"911180111", "01", "18", "503", true}, // the group is compared as a number
         {"17213310", "1", "14", "015", true},   // a listed detail after the first
         {"17213310", "1", "14", "016", false},  // a detail not listed
-        {"17213310", "1", "5", "003", false},   // specification "5" is 05, which takes 002 only
+        {"17213310", "1", "5", "003", false},   // especificação "5" is 05, which takes 002 only
         {"17213310", "1", "5", "002", true},
         {"17213310", "1", "00", "000", true},  // a source the nature does not list at all
         {"11129999", "1", "00", "000", false}, // a nature missing from the table
         {"", "1", "00", "000", false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(std::string(c.codre) + " " + c.group + "." + c.specification + "." + c.detail);
+        SCOPED_TRACE(std::string(c.codre) + " " + c.group + "." + c.especificacao + "." + c.detail);
         EXPECT_EQ(table.isCompatible(QString::fromUtf8(c.codre), QString::fromUtf8(c.group),
-                                     QString::fromUtf8(c.specification),
+                                     QString::fromUtf8(c.especificacao),
                                      QString::fromUtf8(c.detail)),
                   c.compatible);
     }
@@ -91,7 +91,7 @@ TEST_F(FundSourceTest, CodeTriplesErrorsAndPlanningRunBankWarnings)
         "INSERT INTO DESDIS (FICHA, EMPRESA, FONGRUPO, FONCODIGO, VINGRUPO) "
         "VALUES (31, NULL, '3', '00', '000');"
         "INSERT INTO DESORC (FICHA, EMPRESA, FONGRUPO, FONCODIGO, VINGRUPO) "
-        "VALUES (20, 1, '1', '5', '000');" // "5" is no specification, "05" would be
+        "VALUES (20, 1, '1', '5', '000');" // "5" is no especificação, "05" would be
         "INSERT INTO DESCON (CONTA, EMPRESA, CLASSPI, FONGRUPO, FONCODIGO, VINGRUPO) "
         "VALUES ('1009', 1, '1', '1', '00', '999');"
         "INSERT INTO DESCON (CONTA, EMPRESA, CLASSPI, FONGRUPO, FONCODIGO, VINGRUPO) "

@@ -56,7 +56,7 @@ VALUES ('1000', 1, 'CAIXA', '3', '1', '00', '000');
 )SQL");
 }
 
-// The compatibility table of the tests: nature -> accepted (group, specification, detail).
+// The compatibility table of the tests: nature -> accepted (group, especificação, detail).
 inline void writeCompatibilityTable(const QString &path)
 {
     using Row = std::tuple<const char *, const char *, const char *, const char *>;
@@ -74,7 +74,7 @@ inline void writeCompatibilityTable(const QString &path)
     };
     DataPacket packet({{QStringLiteral("CODRE"), QStringLiteral("string"), 11, {}},
                        {QStringLiteral("FONTEDADOS"), QStringLiteral("nested"), 0, sourceFields}});
-    for (const auto &[codre, group, specification, detail] : rows) {
+    for (const auto &[codre, group, especificacao, detail] : rows) {
         const QString key = QString::fromUtf8(codre);
         if (packet.rows.isEmpty() || packet.rows.last().value(QStringLiteral("CODRE")) != key) {
             DataPacketRow row;
@@ -83,7 +83,7 @@ inline void writeCompatibilityTable(const QString &path)
         }
         DataPacketRow source;
         source.set(QStringLiteral("FONGRUPO"), QString::fromUtf8(group));
-        source.set(QStringLiteral("FONCODIGO"), QString::fromUtf8(specification));
+        source.set(QStringLiteral("FONCODIGO"), QString::fromUtf8(especificacao));
         source.set(QStringLiteral("VINGRUPO"), QString::fromUtf8(detail));
         packet.rows.last().nestedRef(QStringLiteral("FONTEDADOS")).append(source);
     }

@@ -128,7 +128,7 @@ QHash<QString, QList<int>> indexar(const ResultSet &fontes, const QStringList &c
     return index;
 }
 
-// The group (first character) and the specification (characters 2 and 3) of a fund source,
+// The group (first character) and the especificação (characters 2 and 3) of a fund source,
 // checked against the court's lists.
 void verificaFonte(RunContext &ctx, const QString &fonte, const QString &resolverEspecificacao)
 {
