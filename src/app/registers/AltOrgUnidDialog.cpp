@@ -34,18 +34,6 @@ QString dateText(const QDate &date)
     return date.isValid() ? date.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-QStandardItem *item(const QVariant &value)
-{
-    auto *cell = new QStandardItem;
-    cell->setData(value, Qt::DisplayRole);
-    return cell;
-}
-
-QVariant cellValue(const std::optional<qint64> &number)
-{
-    return number ? QVariant(*number) : QVariant();
-}
-
 } // namespace
 
 AltOrgUnidDialog::AltOrgUnidDialog(AppContext &context, QWidget *parent)
@@ -187,14 +175,11 @@ void AltOrgUnidDialog::reload(qint64 keepId)
     int current = 0;
     for (int i = 0; i < m_changes.size(); ++i) {
         const OrganChange &c = m_changes.at(i);
-        QList<QStandardItem *> row{item(c.empresa),
-                                   item(cellValue(c.orgaoOri)),
-                                   item(cellValue(c.unidOri)),
-                                   item(cellValue(c.orgaoDest)),
-                                   item(cellValue(c.unidDest)),
-                                   item(c.dataInicio),
-                                   item(c.dataFim),
-                                   item(c.justificativa)};
+        QList<QStandardItem *> row{
+            RegisterWidgets::cell(c.empresa),      RegisterWidgets::codeCell(c.orgaoOri),
+            RegisterWidgets::codeCell(c.unidOri),  RegisterWidgets::codeCell(c.orgaoDest),
+            RegisterWidgets::codeCell(c.unidDest), RegisterWidgets::cell(c.dataInicio),
+            RegisterWidgets::cell(c.dataFim),      RegisterWidgets::cell(c.justificativa)};
         row.first()->setData(i, Qt::UserRole);
         m_model->appendRow(row);
         if (c.id == keepId)

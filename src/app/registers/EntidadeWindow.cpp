@@ -40,18 +40,6 @@ std::optional<qint64> numberOf(const QString &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-QStandardItem *item(const QVariant &value)
-{
-    auto *cell = new QStandardItem;
-    cell->setData(value, Qt::DisplayRole);
-    return cell;
-}
-
-QVariant cellValue(const std::optional<qint64> &number)
-{
-    return number ? QVariant(*number) : QVariant();
-}
-
 } // namespace
 
 EntidadeWindow::EntidadeWindow(AppContext &context, QWidget *parent)
@@ -127,8 +115,8 @@ EntidadeWindow::EntidadeWindow(AppContext &context, QWidget *parent)
                                            [this] { alterar(); });
     m_confirmar = RegisterWidgets::addButton(buttons, QStringLiteral("&Confirmar"), this,
                                              [this] { confirmar(); });
-    m_fechar = RegisterWidgets::addButton(buttons, QStringLiteral("&Fechar"), this,
-                                          [this] { fechar(); });
+    m_fechar =
+        RegisterWidgets::addButton(buttons, QStringLiteral("&Fechar"), this, [this] { fechar(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 1);
@@ -201,13 +189,11 @@ void EntidadeWindow::reload(qint64 keepEntity)
     int current = 0;
     for (int i = 0; i < m_entities.size(); ++i) {
         const Entity &e = m_entities.at(i);
-        QList<QStandardItem *> row{item(e.empresa),
-                                   item(e.nome),
-                                   item(e.cgc),
-                                   item(cellValue(e.codAudesp)),
-                                   item(cellValue(e.tipoTce)),
-                                   item(cellValue(e.codUnid)),
-                                   item(e.codTce)};
+        QList<QStandardItem *> row{
+            RegisterWidgets::cell(e.empresa),     RegisterWidgets::cell(e.nome),
+            RegisterWidgets::cell(e.cgc),         RegisterWidgets::codeCell(e.codAudesp),
+            RegisterWidgets::codeCell(e.tipoTce), RegisterWidgets::codeCell(e.codUnid),
+            RegisterWidgets::cell(e.codTce)};
         row.first()->setData(i, Qt::UserRole);
         m_model->appendRow(row);
         if (e.empresa == keepEntity)

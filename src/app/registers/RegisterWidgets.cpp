@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QPushButton>
+#include <QStandardItem>
 
 #include "app/AppContext.h"
 #include "app/WindowUtils.h"
@@ -55,6 +56,18 @@ void showSaveError(AppContext &context, const QString &registerMessage, const Si
                                   ? error.message()
                                   : error.message() + QStringLiteral("\r") + error.detail();
     context.errors().Tratar_Erro(technical);
+}
+
+QStandardItem *cell(const QVariant &value)
+{
+    auto *item = new QStandardItem;
+    item->setData(value, Qt::DisplayRole);
+    return item;
+}
+
+QStandardItem *codeCell(const std::optional<qint64> &number)
+{
+    return cell(number ? QVariant(*number) : QVariant());
 }
 
 QPushButton *addButton(QBoxLayout *bar, const QString &caption, QWidget *parent,

@@ -3,12 +3,15 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class AppContext;
 class QBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QStandardItem;
 class QStandardItemModel;
+class QVariant;
 class QTableView;
 class QWidget;
 class SicomError;
@@ -24,6 +27,10 @@ void makeUpperCase(QLineEdit *edit);
 // `onClick` run when it is clicked.
 QPushButton *addButton(QBoxLayout *bar, const QString &caption, QWidget *parent,
                        std::function<void()> onClick);
+// A grid cell showing a value (numbers sort as numbers).
+QStandardItem *cell(const QVariant &value);
+// A grid cell of an optional code: empty when there is none.
+QStandardItem *codeCell(const std::optional<qint64> &number);
 // Index of the current row of a grid in its model's column 0 (-1 when there is none).
 int currentRow(QTableView *grid);
 
