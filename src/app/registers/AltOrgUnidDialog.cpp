@@ -192,10 +192,7 @@ void AltOrgUnidDialog::reload(qint64 keepId)
 
 int AltOrgUnidDialog::currentChange() const
 {
-    const int row = RegisterWidgets::currentRow(m_grid);
-    if (row < 0)
-        return -1;
-    return m_model->index(row, 0).data(Qt::UserRole).toInt();
+    return RegisterWidgets::currentKey(m_grid);
 }
 
 void AltOrgUnidDialog::showCurrent()

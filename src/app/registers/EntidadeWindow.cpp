@@ -205,10 +205,7 @@ void EntidadeWindow::reload(qint64 keepEntity)
 
 int EntidadeWindow::currentEntity() const
 {
-    const int row = RegisterWidgets::currentRow(m_grid);
-    if (row < 0)
-        return -1;
-    return m_model->index(row, 0).data(Qt::UserRole).toInt();
+    return RegisterWidgets::currentKey(m_grid);
 }
 
 void EntidadeWindow::showEntity()

@@ -50,10 +50,7 @@ LocEmpresaDialog::LocEmpresaDialog(AppContext &context, QWidget *parent) : QDial
 
 std::optional<OrganChangeRegister::EntityInfo> LocEmpresaDialog::selected() const
 {
-    const int row = RegisterWidgets::currentRow(m_grid);
-    if (row < 0)
-        return std::nullopt;
-    const int index = m_model->index(row, 0).data(Qt::UserRole).toInt();
+    const int index = RegisterWidgets::currentKey(m_grid);
     if (index < 0 || index >= m_entities.size())
         return std::nullopt;
     return m_entities.at(index);

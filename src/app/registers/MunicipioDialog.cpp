@@ -195,10 +195,7 @@ void MunicipioDialog::fillGrid()
 
 int MunicipioDialog::currentFileRow() const
 {
-    const int row = RegisterWidgets::currentRow(m_grid);
-    if (row < 0)
-        return -1;
-    return m_model->index(row, 0).data(Qt::UserRole).toInt();
+    return RegisterWidgets::currentKey(m_grid);
 }
 
 void MunicipioDialog::showCurrent()

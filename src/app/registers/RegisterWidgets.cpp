@@ -48,6 +48,12 @@ int currentRow(QTableView *grid)
     return index.isValid() ? index.row() : -1;
 }
 
+int currentKey(QTableView *grid)
+{
+    const int row = currentRow(grid);
+    return row < 0 ? -1 : grid->model()->index(row, 0).data(Qt::UserRole).toInt();
+}
+
 void showSaveError(AppContext &context, const QString &registerMessage, const SicomError &error)
 {
     context.interaction().showMessage(registerMessage, RegisterMessages::kErro,

@@ -33,6 +33,8 @@ QStandardItem *cell(const QVariant &value);
 QStandardItem *codeCell(const std::optional<qint64> &number);
 // Index of the current row of a grid in its model's column 0 (-1 when there is none).
 int currentRow(QTableView *grid);
+// The key the current row keeps in its first cell (Qt::UserRole), -1 when there is no row.
+int currentKey(QTableView *grid);
 
 // A save or deletion that failed: the register's own box ("Erro ao Gravar o Registro!" ...),
 // titled "Erro", then the translation of the database's message.
