@@ -15,6 +15,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
@@ -390,6 +391,21 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         } catch (const SicomError &e) {
             return usageError(e.message());
         }
+        // Files of the submission that this version of the module does not write yet are
+        // named, so that a run never looks more complete than it is.
+        QStringList notBuilt;
+        const QList<FileRoutine> built = RunSequence::routines(a.type);
+        for (const QString &code : RunSequence::fileOrder(a.type)) {
+            if (!a.allFiles && !a.arquivos.contains(code, Qt::CaseInsensitive))
+                continue;
+            if (std::none_of(built.begin(), built.end(),
+                             [&code](const FileRoutine &r) { return r.name == code; }))
+                notBuilt << code;
+        }
+        if (!notBuilt.isEmpty())
+            Cli::err() << "Arquivos que esta versão do módulo ainda não gera: "
+                       << notBuilt.join(QStringLiteral(", ")) << "\n";
+
         // "Marcar/Desmarcar Todos." gives zipping the state of the list; --sem-zip unticks it.
         runInputs.settings.checkZipar = !a.semZip;
         inputs.settings.checkZipar = runInputs.settings.checkZipar;
