@@ -351,12 +351,14 @@ BEGIN
     VALOR = TOTAL; SUSPEND;
 END^
 
-/* Application in health (E.C. 29 / LC 141, at least 15% of the tax revenue): the revenue
-   base (GRUPO '1 - RECEITAS'), the health expense of the period (function 10, items marked
-   'SD'; GRUPO '2 - DESPESAS') and the application (GRUPO '3 - APLICAÇÃO': the minimum and
-   what was applied). VALOR is the amount (committed, for expense), LIQUIDADA the liquidated
+/* Application of a minimum share of the tax revenue in one area: the revenue base (GRUPO
+   '1 - RECEITAS'), the area's expense of the period (items of the function marked with one of
+   the two kinds; GRUPO '2 - DESPESAS') and the application (GRUPO '3 - APLICAÇÃO': the minimum
+   and what was applied). VALOR is the amount (committed, for expense), LIQUIDADA the liquidated
    expense, PERCENTUAL the liquidated expense over the revenue base (NULL without revenue). */
-CREATE PROCEDURE SAUDE_MS (INICIO DATE, FIM DATE)
+CREATE PROCEDURE APLICACAO_MINIMA_MS (INICIO DATE, FIM DATE, FUNCAO VARCHAR(2),
+                                      TIPO1 VARCHAR(2), TIPO2 VARCHAR(2), MINIMO SMALLINT,
+                                      DESCR_DESPESA VARCHAR(120), DESCR_APLICADO VARCHAR(120))
 RETURNS (GRUPO VARCHAR(40), ORDEM SMALLINT, DESCRICAO VARCHAR(120),
          VALOR NUMERIC(18,2), LIQUIDADA NUMERIC(18,2), PERCENTUAL NUMERIC(9,2))
 AS
@@ -373,56 +375,52 @@ BEGIN
             BASE = VALOR;
         SUSPEND;
     END
-    EXECUTE PROCEDURE DESPESA_AREA(INICIO, FIM, '10', 'SD', NULL)
+    EXECUTE PROCEDURE DESPESA_AREA(INICIO, FIM, FUNCAO, TIPO1, TIPO2)
         RETURNING_VALUES :EMPENHADO, :LIQUIDADO;
-    GRUPO = '2 - DESPESAS'; ORDEM = 1;
-    DESCRICAO = 'Despesas com ações e serviços públicos de saúde';
+    GRUPO = '2 - DESPESAS'; ORDEM = 1; DESCRICAO = DESCR_DESPESA;
     VALOR = EMPENHADO; LIQUIDADA = LIQUIDADO;
     PERCENTUAL = IIF(BASE = 0, NULL, LIQUIDADO * 100 / BASE);
     SUSPEND;
-    GRUPO = '3 - APLICAÇÃO'; ORDEM = 1; DESCRICAO = 'Mínimo a aplicar (15%)';
-    VALOR = BASE * 15 / 100; LIQUIDADA = NULL; PERCENTUAL = 15;
+    GRUPO = '3 - APLICAÇÃO'; ORDEM = 1;
+    DESCRICAO = 'Mínimo a aplicar (' || MINIMO || '%)';
+    VALOR = BASE * MINIMO / 100; LIQUIDADA = NULL; PERCENTUAL = MINIMO;
     SUSPEND;
-    ORDEM = 2; DESCRICAO = 'Aplicado em ações e serviços públicos de saúde';
+    ORDEM = 2; DESCRICAO = DESCR_APLICADO;
     VALOR = EMPENHADO; LIQUIDADA = LIQUIDADO;
     PERCENTUAL = IIF(BASE = 0, NULL, LIQUIDADO * 100 / BASE);
     SUSPEND;
 END^
 
+/* Application in health (E.C. 29 / LC 141, at least 15% of the tax revenue): function 10,
+   items marked 'SD'. */
+CREATE PROCEDURE SAUDE_MS (INICIO DATE, FIM DATE)
+RETURNS (GRUPO VARCHAR(40), ORDEM SMALLINT, DESCRICAO VARCHAR(120),
+         VALOR NUMERIC(18,2), LIQUIDADA NUMERIC(18,2), PERCENTUAL NUMERIC(9,2))
+AS
+BEGIN
+    FOR SELECT GRUPO, ORDEM, DESCRICAO, VALOR, LIQUIDADA, PERCENTUAL
+        FROM APLICACAO_MINIMA_MS(:INICIO, :FIM, '10', 'SD', NULL, 15,
+            'Despesas com ações e serviços públicos de saúde',
+            'Aplicado em ações e serviços públicos de saúde')
+        INTO :GRUPO, :ORDEM, :DESCRICAO, :VALOR, :LIQUIDADA, :PERCENTUAL
+    DO
+        SUSPEND;
+END^
+
 /* Application in education (art. 212 of the Constitution, at least 25% of the tax revenue):
-   the same rows as SAUDE_MS for function 12, items marked 'EI' (early education) or 'EF'
-   (primary education). */
+   function 12, items marked 'EI' (early education) or 'EF' (primary education). */
 CREATE PROCEDURE ENSINO_MS (INICIO DATE, FIM DATE)
 RETURNS (GRUPO VARCHAR(40), ORDEM SMALLINT, DESCRICAO VARCHAR(120),
          VALOR NUMERIC(18,2), LIQUIDADA NUMERIC(18,2), PERCENTUAL NUMERIC(9,2))
 AS
-DECLARE VARIABLE BASE NUMERIC(18,2) = 0;
-DECLARE VARIABLE EMPENHADO NUMERIC(18,2);
-DECLARE VARIABLE LIQUIDADO NUMERIC(18,2);
 BEGIN
-    GRUPO = '1 - RECEITAS'; LIQUIDADA = NULL; PERCENTUAL = NULL;
-    FOR SELECT ORDEM, DESCRICAO, VALOR FROM RECEITA_IMPOSTOS_MS(:INICIO, :FIM)
-        INTO :ORDEM, :DESCRICAO, :VALOR
+    FOR SELECT GRUPO, ORDEM, DESCRICAO, VALOR, LIQUIDADA, PERCENTUAL
+        FROM APLICACAO_MINIMA_MS(:INICIO, :FIM, '12', 'EI', 'EF', 25,
+            'Despesas com manutenção e desenvolvimento do ensino',
+            'Aplicado na manutenção e desenvolvimento do ensino')
+        INTO :GRUPO, :ORDEM, :DESCRICAO, :VALOR, :LIQUIDADA, :PERCENTUAL
     DO
-    BEGIN
-        IF (ORDEM = 9) THEN
-            BASE = VALOR;
         SUSPEND;
-    END
-    EXECUTE PROCEDURE DESPESA_AREA(INICIO, FIM, '12', 'EI', 'EF')
-        RETURNING_VALUES :EMPENHADO, :LIQUIDADO;
-    GRUPO = '2 - DESPESAS'; ORDEM = 1;
-    DESCRICAO = 'Despesas com manutenção e desenvolvimento do ensino';
-    VALOR = EMPENHADO; LIQUIDADA = LIQUIDADO;
-    PERCENTUAL = IIF(BASE = 0, NULL, LIQUIDADO * 100 / BASE);
-    SUSPEND;
-    GRUPO = '3 - APLICAÇÃO'; ORDEM = 1; DESCRICAO = 'Mínimo a aplicar (25%)';
-    VALOR = BASE * 25 / 100; LIQUIDADA = NULL; PERCENTUAL = 25;
-    SUSPEND;
-    ORDEM = 2; DESCRICAO = 'Aplicado na manutenção e desenvolvimento do ensino';
-    VALOR = EMPENHADO; LIQUIDADA = LIQUIDADO;
-    PERCENTUAL = IIF(BASE = 0, NULL, LIQUIDADO * 100 / BASE);
-    SUSPEND;
 END^
 
 /* Application of the FUNDEB (Law 11.494, at least 60% on teachers' pay): the FUNDEB
