@@ -3,14 +3,14 @@
 #include "Version.h"
 #include "app/AppContext.h"
 #include "app/ButtonTable.h"
-#include "app/DataRepairs.h"
 #include "app/GroupBar.h"
 #include "app/ScrollingLabel.h"
-#include "app/StartupChecks.h"
 #include "app/TerminationSignals.h"
 #include "common/SicomError.h"
 #include "data/ErrorTranslation.h"
 #include "data/Interaction.h"
+#include "sicom/DataRepairs.h"
+#include "sicom/StartupChecks.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "data/Connection.h"
 #include "data/Settings.h"
 #include "sicom/ErrorLog.h"
+#include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/GenerationSettings.h"
 #include "sicom/PreChecks.h"
@@ -12,6 +13,7 @@
 #include "sicom/RunObserver.h"
 #include "sicom/RunSequence.h"
 #include "sicom/RunState.h"
+#include "sicom/StartupChecks.h"
 
 #include <QDir>
 
@@ -310,6 +312,14 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         const QString pastaTD = settings.CaminhoDB(QStringLiteral("TD"));
         QSqlDatabase db = Connection::open(settings);
 
+        // The desktop program's start-up checks: a database of another year or of an old schema
+        // is refused before anything is read from it.
+        if (const auto refused = StartupChecks::checkDatabase(db)) {
+            observer.showMessage(*refused, QStringLiteral("Atenção"),
+                                 RunObserver::MessageKind::Warning);
+            return Cli::StoppedBeforeFiles;
+        }
+
         // What the window needs before it can be used at all.
         if (!GenerationChoices::organTypesDefined(pastaD, observer))
             return Cli::StoppedBeforeFiles;
@@ -394,14 +404,9 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         // Files of the submission that this version of the module does not write yet are
         // named, so that a run never looks more complete than it is.
         QStringList notBuilt;
-        const QList<FileRoutine> built = RunSequence::routines(a.type);
-        for (const QString &code : RunSequence::fileOrder(a.type)) {
-            if (!a.allFiles && !a.arquivos.contains(code, Qt::CaseInsensitive))
-                continue;
-            if (std::none_of(built.begin(), built.end(),
-                             [&code](const FileRoutine &r) { return r.name == code; }))
+        for (const QString &code : FileRegistry::notWritten(a.type))
+            if (a.allFiles || a.arquivos.contains(code, Qt::CaseInsensitive))
                 notBuilt << code;
-        }
         if (!notBuilt.isEmpty())
             Cli::err() << "Arquivos que esta versão do módulo ainda não gera: "
                        << notBuilt.join(QStringLiteral(", ")) << "\n";
@@ -452,8 +457,8 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
 // "gerar": a generation run without the window, with the window's checks and sequence.
 int runGenerate(QStringList args)
 {
-    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h"))
-        || args.contains(QStringLiteral("ajuda"))) {
+    if (args.contains(QStringLiteral("--help")) || args.contains(QStringLiteral("-h")) ||
+        args.contains(QStringLiteral("ajuda"))) {
         Cli::out() << kUsage;
         return Cli::Success;
     }

@@ -5,64 +5,13 @@
 #include "common/SicomError.h"
 #include "data/Interaction.h"
 #include "data/Sql.h"
+#include "sicom/FileRegistry.h"
 #include "sicom/GenerationMessages.h"
 #include "sicom/OrganTypeList.h"
-#include "sicom/annex1/SubAnnexI.h"
 
 namespace GenerationChoices {
 
 namespace {
-
-// Monthly files: code and title, in the window's order.
-const QList<QPair<QString, QString>> &subAnnexIIFiles()
-{
-    static const QList<QPair<QString, QString>> files{
-        {QStringLiteral("AAL"), QStringLiteral("ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE")},
-        {QStringLiteral("ABL"), QStringLiteral("ARQUIVO DE ABERTURA DA LICITAÇÃO")},
-        {QStringLiteral("AEX"), QStringLiteral("ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS")},
-        {QStringLiteral("ALQ"), QStringLiteral("ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES")},
-        {QStringLiteral("ANL"), QStringLiteral("ARQUIVO DAS ANULAÇÕES DOS EMPENHOS")},
-        {QStringLiteral("AOC"), QStringLiteral("ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS")},
-        {QStringLiteral("AOP"), QStringLiteral("ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO")},
-        {QStringLiteral("ARE"), QStringLiteral("ARQUIVO DAS ANULAÇÕES DAS RECEITAS")},
-        {QStringLiteral("ARP"), QStringLiteral("ARQUIVO DAS ADESÕES A REGISTRO DE PREÇOS")},
-        {QStringLiteral("BLC"), QStringLiteral("ARQUIVO DO BALANCETE CONTÁBIL (vetado)")},
-        {QStringLiteral("COB"), QStringLiteral("ARQUIVO DO CADASTRO DE OBRAS")},
-        {QStringLiteral("CON"), QStringLiteral("ARQUIVO DOS CONTRATOS")},
-        {QStringLiteral("CTB"), QStringLiteral("ARQUIVO DAS CONTAS BANCÁRIAS E CAIXA")},
-        {QStringLiteral("CVC"), QStringLiteral("ARQUIVO DOS VEÍCULOS E CONSUMO DE COMBUSTÍVEL")},
-        {QStringLiteral("DCL"), QStringLiteral("ARQUIVO DOS DADOS COMPLEMENTARES À LRF")},
-        {QStringLiteral("DFR"), QStringLiteral("ARQUIVO DO DETALHAMENTO DA FONTE DE RECURSO")},
-        {QStringLiteral("DIC"), QStringLiteral("ARQUIVO DA DÍVIDA CONSOLIDADA")},
-        {QStringLiteral("DMR"), QStringLiteral("ARQUIVO DOS DECRETOS MUNICIPAIS REGULAMENTADORES")},
-        {QStringLiteral("DSI"), QStringLiteral("ARQUIVO DAS DISPENSAS E INEXIGIBILIDADES")},
-        {QStringLiteral("ECL"),
-         QStringLiteral("ARQUIVO DO ESTOQUE DE COMBUSTÍVEIS E LUBRIFICANTES")},
-        {QStringLiteral("EMP"), QStringLiteral("ARQUIVO DOS EMPENHOS")},
-        {QStringLiteral("EOC"), QStringLiteral("ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS")},
-        {QStringLiteral("EXT"), QStringLiteral("ARQUIVO DAS EXTRAORÇAMENTÁRIAS")},
-        {QStringLiteral("HBL"), QStringLiteral("ARQUIVO DA HABILITAÇÃO DA LICITAÇÃO")},
-        {QStringLiteral("HML"), QStringLiteral("ARQUIVO DA HOMOLOGAÇÃO DA LICITAÇÃO")},
-        {QStringLiteral("IDE"), QStringLiteral("ARQUIVO DE IDENTIFICAÇÃO")},
-        {QStringLiteral("ISI"), QStringLiteral("ARQUIVO DE INFORMAÇÕES DO SISTEMA DE INFORMÁTICA")},
-        {QStringLiteral("JGL"), QStringLiteral("ARQUIVO DO JULGAMENTO DA LICITAÇÃO")},
-        {QStringLiteral("LNC"), QStringLiteral("ARQUIVO DE LANÇAMENTOS CONTÁBEIS")},
-        {QStringLiteral("LQD"), QStringLiteral("ARQUIVO DAS LIQUIDAÇÕES")},
-        {QStringLiteral("OPS"), QStringLiteral("ARQUIVO DAS ORDENS DE PAGAMENTO")},
-        {QStringLiteral("ORGAO"), QStringLiteral("ARQUIVO DOS ÓRGÃOS")},
-        {QStringLiteral("PAR"), QStringLiteral("ARQUIVO DA PROJEÇÃO ATUARIAL DO RPPS")},
-        {QStringLiteral("PCT"), QStringLiteral("ARQUIVO DO PLANO DE CONTAS")},
-        {QStringLiteral("PRL"), QStringLiteral("ARQUIVO DOS PARECERES DA LICITAÇÃO")},
-        {QStringLiteral("REC"), QStringLiteral("ARQUIVO DAS RECEITAS")},
-        {QStringLiteral("RPL"), QStringLiteral("ARQUIVO DOS RESPONSÁVEIS PELA LICITAÇÃO")},
-        {QStringLiteral("RSP"), QStringLiteral("ARQUIVO DOS RESTOS A PAGAR")},
-        {QStringLiteral("TFR"),
-         QStringLiteral("TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS")},
-        {QStringLiteral("TRB"), QStringLiteral("ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS")},
-        {QStringLiteral("UOC"), QStringLiteral("ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS")},
-    };
-    return files;
-}
 
 // A code the window shows as two digits; a blank code stays empty.
 QString twoDigits(const QString &code)
@@ -125,12 +74,7 @@ OrganUnit organUnit(const QSqlDatabase &db, const QString &codEntidade)
 
 QStringList checklistTexts(RunType type)
 {
-    if (type == RunType::SubAnnexI)
-        return SubAnnexI::checklistTexts();
-    QStringList texts;
-    for (const auto &[code, title] : subAnnexIIFiles())
-        texts << code.leftJustified(5, QLatin1Char(' ')) + QStringLiteral(" - ") + title;
-    return texts;
+    return FileRegistry::checklistTexts(type);
 }
 
 bool isVetoed(const QString &text)

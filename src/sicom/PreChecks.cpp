@@ -174,6 +174,12 @@ void PreChecks::setRunValues(const Inputs &inputs, RunType type, const QString &
         s.DataINI = QStringLiteral("01") + mesAno;
         s.DataFIM = Funcoes::PegaDia(month, s.Exerc.toInt()) + mesAno;
     }
+    s.runType = type;
+    s.ano = s.Exerc.toInt();
+    s.mes = month;
+    s.entidade = codEntidade.trimmed().toLongLong();
+    s.dataIni = month > 0 ? QDate(s.ano, month, 1) : QDate();
+    s.dataFim = month > 0 ? s.dataIni.addMonths(1).addDays(-1) : QDate();
     s.VarDataINI = QString(s.DataINI).replace(QLatin1Char('/'), QLatin1Char('.'));
     s.VarDataFIM = QString(s.DataFIM).replace(QLatin1Char('/'), QLatin1Char('.'));
     if (type == RunType::SubAnnexII) {

@@ -7,6 +7,22 @@
 #include <QDir>
 #include <QFileInfo>
 
+DataPacket ReferenceCodes::loadTable(const QString &folder, const QString &fileName,
+                                     const QString &requiredField)
+{
+    const QString path = FileNames::find(folder, fileName);
+    if (path.isEmpty())
+        throw SicomError(QStringLiteral("Arquivo \"%1\" não encontrado na pasta \"%2\".")
+                             .arg(fileName, QDir::toNativeSeparators(folder)),
+                         QStringLiteral("Tabela de referência do TCE ausente"));
+    DataPacket packet = DataPacket::load(path);
+    if (!packet.hasField(requiredField))
+        throw SicomError(QStringLiteral("O arquivo \"%1\" não tem o campo \"%2\".")
+                             .arg(QFileInfo(path).fileName(), requiredField),
+                         path);
+    return packet;
+}
+
 ReferenceCodes::ReferenceCodes(QString folder) : m_folder(std::move(folder)) {}
 
 void ReferenceCodes::setFolder(const QString &folder)
@@ -33,16 +49,7 @@ const QSet<QString> &ReferenceCodes::codes(const QString &fileName)
     if (it != m_tables.constEnd())
         return it.value();
 
-    const QString path = FileNames::find(m_folder, fileName);
-    if (path.isEmpty())
-        throw SicomError(QStringLiteral("Arquivo \"%1\" não encontrado na pasta \"%2\".")
-                             .arg(fileName, QDir::toNativeSeparators(m_folder)),
-                         QStringLiteral("Tabela de referência do TCE ausente"));
-    const DataPacket packet = DataPacket::load(path);
-    if (!packet.hasField(QStringLiteral("Codigo")))
-        throw SicomError(QStringLiteral("O arquivo \"%1\" não tem o campo \"Codigo\".")
-                             .arg(QFileInfo(path).fileName()),
-                         path);
+    const DataPacket packet = loadTable(m_folder, fileName, QStringLiteral("Codigo"));
     QSet<QString> set;
     set.reserve(packet.rows.size());
     for (const DataPacketRow &row : packet.rows)

@@ -8,8 +8,18 @@
 
 #include <optional>
 
+// One entry of the error log as a file routine states it: the item concerned, what is wrong
+// and where to correct it (may be empty).
+struct LogEntry
+{
+    QString item;
+    QString message;
+    QString hint;
+};
+
 class ErrorLog;
 class RecordWriter;
+class SicomFile;
 class RunObserver;
 struct RunState;
 
@@ -40,6 +50,14 @@ public:
 
     // Records a log entry for the file being written: Log(Arq, item, descricao, resolver, Seq).
     void Log(const QString &item, const QString &descricao, const QString &resolver);
+    // The same as one value, as an error or as a warning.
+    void error(const LogEntry &entry);
+    void warning(const LogEntry &entry);
+
+    // Opens the file `code` of the run's sub-annex (its registry entry names it, sets its
+    // closing record and its checklist entry). The file is not open when it is not ticked or
+    // the run was stopped: the routine then returns. See SicomFile.
+    SicomFile open(const QString &code);
 
     // The court's organ list of the municipality (TIPO_ORGAO.XML of pastaD), read on first use
     // and kept for the rest of the run. A missing file throws SicomError.

@@ -3,6 +3,7 @@
 #include "common/SicomError.h"
 #include "data/Sql.h"
 #include "sicom/ErrorLog.h"
+#include "sicom/FileRegistry.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
@@ -49,21 +50,12 @@ void RunSequence::requestStop()
 
 QStringList RunSequence::fileOrder(RunType type)
 {
-    if (type == RunType::SubAnnexI)
-        return QStringLiteral("IDE ORGAO ISI UOC LPP PRO AMP LDO LOC REC DSP")
-            .split(QLatin1Char(' '));
-    return QStringLiteral("IDE ORGAO ISI UOC REC ARE AOC COB EMP ANL EOC LQD ALQ EXT AEX OPS AOP "
-                          "RSP CON CVC ECL DFR DIC DCL PAR PCT TRB TFR AAL ABL ARP DMR DSI HBL "
-                          "HML JGL LNC PRL RPL CTB")
-        .split(QLatin1Char(' '));
+    return FileRegistry::runOrder(type);
 }
 
 QList<FileRoutine> RunSequence::routines(RunType type)
 {
-    if (type == RunType::SubAnnexI)
-        return SubAnnexI::routines();
-    // No monthly file routine is built yet.
-    return {};
+    return FileRegistry::written(type);
 }
 
 QString RunSequence::outputFolder(const QString &caminho, RunType type)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "sicom/GenerationSettings.h"
+
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +27,13 @@ struct RunState
     QString ContaTce;    // CADCLI.CONTATCE; "S" turns on the bank-account completeness checks
     QString EdtOrgao;    // court organ code of the entity, 2 digits (monthly run)
     QString EdtUnidade;  // court unit code of the entity, 2 digits (monthly run)
+    // The same run values as typed values, bound directly into the queries of the files.
+    RunType runType = RunType::SubAnnexI;
+    int ano = 0;   // fiscal year
+    int mes = 0;   // reference month 1..12; 0 for the planning run
+    QDate dataIni; // first and last day of the reference month (invalid: planning run)
+    QDate dataFim;
+    qint64 entidade = 0; // entity code; 0 when none
     // Set once the plan's actions file AMP has written a line in this run (cleared when a run
     // starts): the budget-expense file DSP then checks its lines against AMP's key list
     // (AMP_DSP.XML); without it DSP skips those checks.

@@ -6,6 +6,7 @@
 
 #include "common/SicomError.h"
 #include "sicom/annex1/BudgetFiles.h"
+#include "sicom/annex1/SubAnnexI.h"
 
 #include <algorithm>
 
@@ -43,7 +44,8 @@ TEST_F(BudgetFilesTest, RecWritesEachRevenueCodeWithItsFundSources)
     // executive without estimate left out; the FUNDEB deduction of -600.000,00 written without
     // its sign; the consortium of unit 0 written with unit 00.
     EXPECT_TRUE(producedAsExpected(QStringLiteral("REC2015.TXT")));
-    EXPECT_TRUE(matchesLayouts(produced(QStringLiteral("REC2015.TXT")), BudgetLayouts::rec()));
+    EXPECT_TRUE(fileMatchesLayouts(produced(QStringLiteral("REC2015.TXT")),
+                                   SubAnnexI::routine(QStringLiteral("REC"))->layouts));
 
     const std::vector<std::string> want{
         entry("ERRO", "REC2015.TXT", "Rubrica não pode aceitar Valor", 1,
@@ -98,7 +100,8 @@ TEST_F(BudgetFilesTest, DspIsCheckedAgainstThePlanOfTheSameRun)
     // Lines by entity, programme, organ, unit, function, sub-function, action and element, each
     // followed by its fund sources; the element of zero is written too.
     EXPECT_TRUE(producedAsExpected(QStringLiteral("DSP2015.TXT")));
-    EXPECT_TRUE(matchesLayouts(produced(QStringLiteral("DSP2015.TXT")), BudgetLayouts::dsp()));
+    EXPECT_TRUE(fileMatchesLayouts(produced(QStringLiteral("DSP2015.TXT")),
+                                   SubAnnexI::routine(QStringLiteral("DSP"))->layouts));
 
     const QString conferir =
         QStringLiteral("Efetuar conferência no sistema entre Orçamento e PPA.");

@@ -7,6 +7,7 @@
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/annex1/BudgetLawFiles.h"
+#include "sicom/annex1/SubAnnexI.h"
 
 namespace {
 
@@ -103,7 +104,9 @@ const QString ParametrosOrcamento = QStringLiteral("Módulo Orçamento > Parâme
 
 TEST(BudgetLawLayoutsTest, EveryRecordIsAsLongAsTheClosingLine)
 {
-    for (const QList<RecordLayout> &layouts : {BudgetLawLayouts::ldo(), BudgetLawLayouts::loc()}) {
+    for (const QList<RecordLayout> &layouts :
+         {SubAnnexI::routine(QStringLiteral("LDO"))->layouts,
+          SubAnnexI::routine(QStringLiteral("LOC"))->layouts}) {
         EXPECT_TRUE(LayoutCheck::checkLayouts(layouts).isEmpty());
         for (const RecordLayout &layout : layouts)
             EXPECT_EQ(layout.lineLength(), 318) << layout.recordType().toStdString();
@@ -128,7 +131,8 @@ TEST_F(BudgetLawTest, LdoWritesTheLawItsTargetsAndAsksForTheLawTexts)
     // of 2014 are not reported; the publication means keeps its accents and dash in
     // Windows-1252.
     EXPECT_TRUE(producedAsExpected(Ldo, "budget_law_LDO2015.TXT"));
-    EXPECT_TRUE(matchesLayouts(produced(Ldo), BudgetLawLayouts::ldo()));
+    EXPECT_TRUE(
+        fileMatchesLayouts(produced(Ldo), SubAnnexI::routine(QStringLiteral("LDO"))->layouts));
 
     // None of the three law texts is in the output folder; the targets add up.
     const std::vector<std::string> want{documentWarning("LDO03415.DOC", "LDO"),
@@ -157,7 +161,8 @@ TEST_F(BudgetLawTest, LdoWithTwoLawsAndDataProblems)
     run(&ANEXO_I_LDO);
 
     EXPECT_TRUE(producedAsExpected(Ldo, "budget_law_LDO2015_DUAS_LEIS.TXT"));
-    EXPECT_TRUE(matchesLayouts(produced(Ldo), BudgetLawLayouts::ldo()));
+    EXPECT_TRUE(
+        fileMatchesLayouts(produced(Ldo), SubAnnexI::routine(QStringLiteral("LDO"))->layouts));
     const std::vector<std::string> want{
         documentWarning("PPA03415.DOC", "PPA"),
         entry("ERRO", Ldo, "Número Lei LDO", 3,
@@ -213,7 +218,8 @@ TEST_P(BudgetLawTargetsTest, LdoWithoutSomeTargets)
     run(&ANEXO_I_LDO);
 
     EXPECT_TRUE(producedAsExpected(Ldo, GetParam().expectedFile));
-    EXPECT_TRUE(matchesLayouts(produced(Ldo), BudgetLawLayouts::ldo()));
+    EXPECT_TRUE(
+        fileMatchesLayouts(produced(Ldo), SubAnnexI::routine(QStringLiteral("LDO"))->layouts));
     EXPECT_EQ(entries(), std::vector<std::string>{GetParam().entry});
 }
 
@@ -251,7 +257,8 @@ TEST_F(BudgetLawTest, LocWritesTheBudgetLaw)
     run(&ANEXO_I_LOC);
 
     EXPECT_TRUE(producedAsExpected(Loc, "budget_law_LOC2015.TXT"));
-    EXPECT_TRUE(matchesLayouts(produced(Loc), BudgetLawLayouts::loc()));
+    EXPECT_TRUE(
+        fileMatchesLayouts(produced(Loc), SubAnnexI::routine(QStringLiteral("LOC"))->layouts));
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(observer.fileRows[0].icon, FileListRow::ComSucesso);
 }

@@ -51,7 +51,7 @@ TEST_F(IdentificationTest, WritesTheFourFilesAsTheCourtReadsThem)
             routine->name == QLatin1String("IDE") || routine->name == QLatin1String("ORGAO")
                 ? routine->name + QStringLiteral(".TXT")
                 : routine->name + QStringLiteral("2015.TXT");
-        EXPECT_TRUE(matchesLayouts(produced(name), routine->layouts)) << name.toStdString();
+        EXPECT_TRUE(fileMatchesLayouts(produced(name), routine->layouts)) << name.toStdString();
     }
 
     const std::vector<std::string> want{
@@ -185,7 +185,7 @@ TEST_F(IdentificationTest, IsiOfTheBuildNamesAValidSupplierAndTheProgramVersion)
 
     run({QStringLiteral("ISI")});
     const QString path = produced(QStringLiteral("ISI2015.TXT"));
-    EXPECT_TRUE(matchesLayouts(path, {IdentificationLayouts::isi()}));
+    EXPECT_TRUE(fileMatchesLayouts(path, SubAnnexI::routine(QStringLiteral("ISI"))->layouts));
     const QByteArray file = bytes(path);
     EXPECT_EQ(file.mid(2, 14), supplier.cnpj.toLatin1());
     // Version: 10 characters before the sequence of the data line.

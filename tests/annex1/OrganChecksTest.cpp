@@ -4,10 +4,10 @@
 #include "IdentificationTestSupport.h"
 
 #include "common/SicomError.h"
+#include "sicom/OrganChecks.h"
 #include "sicom/OrganTypeList.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
-#include "sicom/annex1/OrganChecks.h"
 
 namespace {
 

@@ -50,8 +50,8 @@ TEST_F(PlanFilesTest, WritesTheThreeFilesAsTheCourtReadsThem)
     EXPECT_TRUE(producedAsExpected(QStringLiteral("AMP2015.TXT")));
     for (const QString &code :
          {QStringLiteral("LPP"), QStringLiteral("PRO"), QStringLiteral("AMP")})
-        EXPECT_TRUE(matchesLayouts(produced(code + QStringLiteral("2015.TXT")),
-                                   SubAnnexI::routine(code)->layouts))
+        EXPECT_TRUE(fileMatchesLayouts(produced(code + QStringLiteral("2015.TXT")),
+                                       SubAnnexI::routine(code)->layouts))
             << code.toStdString();
 
     const QString amp = QStringLiteral("AMP2015.TXT");

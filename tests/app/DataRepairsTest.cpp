@@ -1,9 +1,9 @@
 #include "Installation.h"
 
 #include "app/AppContext.h"
-#include "app/DataRepairs.h"
 #include "app/MainWindow.h"
 #include "data/Sql.h"
+#include "sicom/DataRepairs.h"
 #include "sicom/RecordingObserver.h"
 
 #include <QMdiArea>

@@ -3,8 +3,8 @@
 #include "app/AppContext.h"
 #include "app/GroupBar.h"
 #include "app/MainWindow.h"
-#include "app/StartupChecks.h"
 #include "sicom/RecordingObserver.h"
+#include "sicom/StartupChecks.h"
 
 #include <gtest/gtest.h>
 

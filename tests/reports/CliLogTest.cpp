@@ -1,6 +1,7 @@
 // "sicom-ms-cli log" run as a person runs it: no display and no Qt platform chosen, the log in
 // the per-user data folder, the header from the database named by --ini.
 
+#include "CliRunner.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "data/Sql.h"
@@ -19,42 +20,14 @@
 
 namespace {
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
 class CliLogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        // The command-line program of the same build tree.
-        program = QDir(QCoreApplication::applicationDirPath())
-                      .absoluteFilePath(QStringLiteral("../src/sicom-ms-cli"));
-        if (!QFileInfo(program).isExecutable())
-            GTEST_SKIP() << "sicom-ms-cli is not built in this tree";
-    }
-
     CliRun run(const QStringList &arguments) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        QProcessEnvironment env;
         env.insert(QStringLiteral("SICOM_DATA_DIR"), dataDir.path());
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.start(program, QStringList{QStringLiteral("log")} + arguments);
-        CliRun result;
-        if (!process.waitForFinished(60000))
-            return result;
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        return runCli(QStringList{QStringLiteral("log")} + arguments, env);
     }
 
     void writeLog() const
@@ -69,7 +42,6 @@ protected:
         log.save();
     }
 
-    QString program;
     QTemporaryDir dataDir;
     QTemporaryDir outDir;
 };

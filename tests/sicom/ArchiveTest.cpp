@@ -56,12 +56,6 @@ QMap<QString, Entry> readArchive(const QString &path)
     return entries;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<sem arquivo>");
-}
-
 // Files of a folder and its subfolders, relative to it, sorted.
 QStringList filesUnder(const QString &folder)
 {

@@ -3,6 +3,8 @@
 
 #include "PreCheckTestSupport.h"
 
+#include "CliRunner.h"
+
 #include "data/Sql.h"
 #include "sicom/SicomFileValidator.h"
 
@@ -17,13 +19,8 @@
 
 namespace {
 
-QString cliPath()
-{
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../src/sicom-ms-cli"));
-}
-
-struct CliRun
+// What a run of "gerar" printed, its standard output as lines.
+struct GerarRun
 {
     int exitCode = -1;
     QStringList out;
@@ -56,24 +53,14 @@ protected:
     QString iniPath() const { return dir.filePath(QStringLiteral("KOVI.INI")); }
     QString saida() const { return dir.filePath(QStringLiteral("saida")); }
 
-    CliRun gerar(const QStringList &arguments) const
+    GerarRun gerar(const QStringList &arguments) const
     {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env;
         env.insert(QStringLiteral("SICOM_DATA_DIR"), dir.filePath(QStringLiteral("dados")));
-        env.remove(QStringLiteral("SICOM_INI"));
-        process.setProcessEnvironment(env);
-        process.start(cliPath(),
-                      QStringList{QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath()} +
-                          arguments);
-        CliRun result;
-        if (!process.waitForFinished(120000))
-            return result;
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-        result.out = QString::fromUtf8(process.readAllStandardOutput())
-                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        result.err = QString::fromUtf8(process.readAllStandardError());
-        return result;
+        const CliRun run = runCli(
+            QStringList{QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath()} + arguments,
+            env);
+        return {run.exitCode, run.outLines(), run.err};
     }
 
     int submissions()
@@ -81,12 +68,6 @@ protected:
         return Sql::scalar(database->connection(),
                            QStringLiteral("SELECT COUNT(*) FROM LOG_PRESTACAO_CONTAS"))
             .toInt();
-    }
-
-    void SetUp() override
-    {
-        if (!QFileInfo(cliPath()).isExecutable())
-            GTEST_SKIP() << "sicom-ms-cli is not built in this tree";
     }
 
     QTemporaryDir dir;
@@ -99,7 +80,7 @@ TEST_F(GenerateCommandTest, PlanningRunsGiveTheArchiveOrTheFolderAsLastLine)
     const QString folder = saida() + QStringLiteral("/PPA_LDO_LOA");
 
     // The fixture's identification data has logged problems: files produced with errors.
-    const CliRun zipped =
+    const GerarRun zipped =
         gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE,ORGAO,ISI,UOC"});
     EXPECT_EQ(zipped.exitCode, 1) << zipped.err.toStdString();
     ASSERT_FALSE(zipped.out.isEmpty());
@@ -110,7 +91,7 @@ TEST_F(GenerateCommandTest, PlanningRunsGiveTheArchiveOrTheFolderAsLastLine)
     EXPECT_EQ(validator.filesChecked(), 4);
 
     // IDE alone is sound; without zipping the text file stays and the folder is named.
-    const CliRun plain =
+    const GerarRun plain =
         gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "ide", "--sem-zip"});
     EXPECT_EQ(plain.exitCode, 0) << plain.err.toStdString();
     ASSERT_FALSE(plain.out.isEmpty());
@@ -173,7 +154,7 @@ TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const CliRun run = gerar(c.arguments);
+        const GerarRun run = gerar(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errContains))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.join('\n').toStdString();
@@ -185,7 +166,7 @@ TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)
     QFile blocker(saida() + QStringLiteral("/PPA_LDO_LOA"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    const CliRun failed = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+    const GerarRun failed = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
     EXPECT_EQ(failed.exitCode, 3) << failed.err.toStdString();
     EXPECT_TRUE(failed.out.isEmpty());
 
@@ -193,6 +174,37 @@ TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)
     QFile::remove(dir.filePath(QStringLiteral("ARQ2015/KOVI2015.FDB")));
     EXPECT_EQ(gerar({"--subanexo", "1", "--saida", saida()}).exitCode, 3);
     EXPECT_EQ(submissions(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GenerateCommandTest, TheDesktopStartUpChecksRefuseAnotherYearOrAnOldSchema)
+{
+    struct Case
+    {
+        const char *name;
+        const char *change;
+        const char *errContains;
+    };
+    const Case cases[] = {
+        {"outro exercício", "UPDATE CADCLI SET MEXER = 2016;",
+         "Execução permitida somente para bases de 2015! Exercício Atual: 2016"},
+        {"estrutura antiga", "UPDATE VERSAO SET NROSCRIPT = 7000;", "Versão Atual: \"7000\""},
+    };
+    for (const Case &c : cases) {
+        install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")) +
+                QString::fromUtf8(c.change) + QStringLiteral("\nCOMMIT;\n"));
+        const GerarRun run = gerar({"--subanexo", "1", "--saida", saida()});
+        EXPECT_EQ(run.exitCode, 2) << c.name;
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.errContains)))
+            << c.name << ": " << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(saida() + QStringLiteral("/PPA_LDO_LOA"))) << c.name;
+        database.reset();
+        QFile::remove(dir.filePath(QStringLiteral("ARQ2015/KOVI2015.FDB")));
+        QFile::remove(dir.filePath(QStringLiteral("ESTRUTOR")));
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Layouts as data: the line builder, the length helpers and the checks of layouts and files.
 
-#include "support/LayoutAssertions.h"
+#include "LayoutAssertions.h"
 
 #include "common/SicomError.h"
 #include "sicom/LayoutCheck.h"
@@ -15,9 +15,9 @@ namespace {
 
 // The ORGAO record of the planning files: 23 characters, closing width 15.
 const RecordLayout Orgao(QStringLiteral("10"),
-                         {{QStringLiteral("CODORGAO"), QStringLiteral("N"), 2},
-                          {QStringLiteral("CPFGESTOR"), QStringLiteral("CPFSemPontos"), 11},
-                          {QStringLiteral("TIPOORGAO"), QStringLiteral("N"), 2}},
+                         {Layouts::field("CODORGAO", "N", 2),
+                          Layouts::field("CPFGESTOR", "CPFSemPontos", 11),
+                          Layouts::field("TIPOORGAO", "N", 2)},
                          15);
 
 TEST(RecordLayout, BuildsTheLineFromTypeFieldsAndSequence)
@@ -58,12 +58,9 @@ TEST(RecordLayout, RefusesValuesThatDoNotMatchTheFields)
 TEST(LayoutCheck, FindsInconsistentLayouts)
 {
     EXPECT_TRUE(LayoutCheck::checkLayouts({Orgao}).isEmpty());
-    const RecordLayout shorter(QStringLiteral("11"),
-                               {{QStringLiteral("A"), QStringLiteral("S"), 14}}, 15);
-    const RecordLayout wrongClosing(QStringLiteral("12"),
-                                    {{QStringLiteral("A"), QStringLiteral("S"), 15}}, 14);
-    const RecordLayout badType(QStringLiteral("1"),
-                               {{QStringLiteral("A"), QStringLiteral("S"), 16}}, 15);
+    const RecordLayout shorter(QStringLiteral("11"), {Layouts::field("A", "S", 14)}, 15);
+    const RecordLayout wrongClosing(QStringLiteral("12"), {Layouts::field("A", "S", 15)}, 14);
+    const RecordLayout badType(QStringLiteral("1"), {Layouts::field("A", "S", 16)}, 15);
     EXPECT_EQ(LayoutCheck::checkLayouts({Orgao, shorter}).size(), 2);      // length, closing
     EXPECT_EQ(LayoutCheck::checkLayouts({Orgao, wrongClosing}).size(), 2); // width, closing
     EXPECT_FALSE(LayoutCheck::checkLayouts({Orgao, badType}).isEmpty());

@@ -1,7 +1,7 @@
 // The record writer: file creation from the checklist, lines and closing record on disk, the
 // file-list row it completes, the output bytes, and the queries it runs.
 
-#include "support/LayoutAssertions.h"
+#include "LayoutAssertions.h"
 
 #include "TestDatabase.h"
 #include "common/SicomError.h"
@@ -22,14 +22,13 @@
 namespace {
 
 const RecordLayout Orgao(QStringLiteral("10"),
-                         {{QStringLiteral("CODORGAO"), QStringLiteral("N"), 2},
-                          {QStringLiteral("CPFGESTOR"), QStringLiteral("CPFSemPontos"), 11},
-                          {QStringLiteral("TIPOORGAO"), QStringLiteral("N"), 2}},
+                         {Layouts::field("CODORGAO", "N", 2),
+                          Layouts::field("CPFGESTOR", "CPFSemPontos", 11),
+                          Layouts::field("TIPOORGAO", "N", 2)},
                          15);
 
 // A record with a name, to see the bytes of accented and foreign characters.
-const RecordLayout Nome(QStringLiteral("10"), {{QStringLiteral("NOME"), QStringLiteral("S"), 12}},
-                        12);
+const RecordLayout Nome(QStringLiteral("10"), {Layouts::field("NOME", "S", 12)}, 12);
 
 QList<RunState::ChecklistEntry> planningChecklist()
 {

@@ -4,6 +4,7 @@
 
 #include "../annex1/IdentificationTestSupport.h"
 
+#include "CliRunner.h"
 #include "common/SicomError.h"
 #include "sicom/Archive.h"
 #include "sicom/SicomFileValidator.h"
@@ -181,35 +182,21 @@ TEST(ValidateEncodingTest, Utf8AndUndefinedBytesAreProblems)
             << c.bytes.toHex().toStdString();
 }
 
-struct CliRun
+struct ValidarRun
 {
     int exitCode = -1;
     QStringList out;
 };
 
-CliRun validate(const QStringList &arguments)
+ValidarRun validate(const QStringList &arguments)
 {
-    const QString program = QDir(QCoreApplication::applicationDirPath())
-                                .absoluteFilePath(QStringLiteral("../src/sicom-ms-cli"));
-    QProcess process;
-    process.start(program, QStringList{QStringLiteral("validar")} + arguments);
-    CliRun result;
-    if (!process.waitForFinished(60000))
-        return result;
-    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
-    result.out = QString::fromUtf8(process.readAllStandardOutput())
-                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    return result;
+    const CliRun run = runCli(QStringList{QStringLiteral("validar")} + arguments);
+    return {run.exitCode, run.outLines()};
 }
 
 TEST_F(ValidateTest, CommandLineReportsProblemsAndExitStatus)
 {
-    if (!QFileInfo(QDir(QCoreApplication::applicationDirPath())
-                       .absoluteFilePath(QStringLiteral("../src/sicom-ms-cli")))
-             .isExecutable())
-        GTEST_SKIP() << "sicom-ms-cli is not built in this tree";
-
-    const CliRun clean = validate({saida()});
+    const ValidarRun clean = validate({saida()});
     EXPECT_EQ(clean.exitCode, 0);
     EXPECT_TRUE(clean.out.isEmpty());
 
@@ -220,7 +207,7 @@ TEST_F(ValidateTest, CommandLineReportsProblemsAndExitStatus)
     QByteArray uoc = readBytes(folder + QStringLiteral("/UOC2015.TXT"));
     uoc.truncate(uoc.lastIndexOf("99 "));
     writeBytes(folder + QStringLiteral("/UOC2015.TXT"), uoc);
-    const CliRun broken = validate({archiveOf(folder)});
+    const ValidarRun broken = validate({archiveOf(folder)});
     EXPECT_EQ(broken.exitCode, 1);
     EXPECT_EQ(broken.out,
               (QStringList{"ORGAO.TXT: linha 1: registro 10 com 22 caracteres, esperados 23.",

@@ -5,12 +5,14 @@
 #include "common/Money.h"
 #include "common/SicomError.h"
 #include "data/DataPacket.h"
+#include "sicom/CheckMessages.h"
+#include "sicom/Checks.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FieldFormatter.h"
-#include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunState.h"
+#include "sicom/SicomFile.h"
 #include "sicom/annex1/AmpKeyList.h"
 #include "sicom/annex1/BudgetMessages.h"
 #include "sicom/annex1/PlanFiles.h"
@@ -23,9 +25,6 @@
 namespace Msg = BudgetMessages;
 
 namespace {
-
-constexpr int RecClosingWidth = 128;
-constexpr int DspClosingWidth = 41;
 
 using Layouts::field;
 
@@ -72,43 +71,6 @@ const char *const FontesDespesasSql =
 
 // ---- Helpers ---------------------------------------------------------------------------------
 
-// The court's revenue table, by revenue code without dots ("11120200" for 1112.02.00).
-const QString ReceitasTce = QStringLiteral("MS_Receitas_2015.XML");
-
-struct ReceitaTce
-{
-    QString especificacao;
-    bool sintetica = false;
-};
-
-QString semPontos(const QString &code)
-{
-    return QString(code).remove(QLatin1Char('.')).trimmed();
-}
-
-QHash<QString, ReceitaTce> CdsREC(const QString &pastaTD)
-{
-    const QString path = FileNames::find(pastaTD, ReceitasTce);
-    if (path.isEmpty())
-        throw SicomError(QStringLiteral("Arquivo \"%1\" não encontrado na pasta \"%2\".")
-                             .arg(ReceitasTce, QDir::toNativeSeparators(pastaTD)),
-                         QStringLiteral("Tabela de receitas do TCE ausente"));
-    const DataPacket packet = DataPacket::load(path);
-    if (!packet.hasField(QStringLiteral("codigo")))
-        throw SicomError(QStringLiteral("O arquivo \"%1\" não tem o campo \"codigo\".")
-                             .arg(QFileInfo(path).fileName()),
-                         path);
-    QHash<QString, ReceitaTce> table;
-    table.reserve(packet.rows.size());
-    for (const DataPacketRow &row : packet.rows) {
-        const QString tipo = row.value(QStringLiteral("Tipo")).trimmed();
-        table.insert(semPontos(row.value(QStringLiteral("codigo"))),
-                     {row.value(QStringLiteral("ESPECIFICACAO")).trimmed(),
-                      tipo.compare(QStringLiteral("Sintética"), Qt::CaseInsensitive) == 0});
-    }
-    return table;
-}
-
 // Several codes as one key of a lookup (a NULL column reads as an empty text on both sides).
 QString chave(const QStringList &codes)
 {
@@ -126,25 +88,6 @@ QHash<QString, QList<int>> indexar(const ResultSet &fontes, const QStringList &c
         index[chave(codes)].append(i);
     }
     return index;
-}
-
-// The group (first character) and the especificação (characters 2 and 3) of a fund source,
-// checked against the court's lists.
-void verificaFonte(RunContext &ctx, const QString &fonte, const QString &resolverEspecificacao)
-{
-    const QString grupo = fonte.left(1);
-    if (grupo != QLatin1String("1") && grupo != QLatin1String("2"))
-        ctx.Log(Msg::itemGrupoFonte(), Msg::grupoFonteInexistente(grupo), QString());
-    const QString especificacao = fonte.mid(1, 2);
-    if (!ctx.log.Valida_Campos_Arquivos(especificacao, QStringLiteral("F")))
-        ctx.Log(Msg::itemEspecificacaoFonte(), Msg::especificacaoFonteInexistente(especificacao),
-                resolverEspecificacao);
-}
-
-// An amount of a log message: dot thousands separators and two decimals ("1.234,50").
-QString valorMensagem(const Money &amount)
-{
-    return amount.toString(2, u',', u'.');
 }
 
 const QStringList ChaveReceita{QStringLiteral("EMPRESA"), QStringLiteral("RUBRICA")};
@@ -170,8 +113,7 @@ const RecordLayout &recReceita()
     static const RecordLayout layout(QStringLiteral("10"),
                                      {field("codorgao", "N", 2), field("CodUnid", "N", 2),
                                       field("RUBRICA", "N", 9), field("descricao", "S", 100),
-                                      field("VLPREVISTO", "V", 15)},
-                                     RecClosingWidth);
+                                      field("VLPREVISTO", "V", 15)});
     return layout;
 }
 
@@ -180,8 +122,7 @@ const RecordLayout &recFonte()
     static const RecordLayout layout(QStringLiteral("11"),
                                      {field("codorgao", "N", 2), field("CodUnid", "N", 2),
                                       field("RUBRICA", "N", 9), field("FonteRecurso", "S", 3),
-                                      field("vlFonteRecurso", "V", 15), field("brancos", "S", 97)},
-                                     RecClosingWidth);
+                                      field("vlFonteRecurso", "V", 15), Layouts::blanks(97)});
     return layout;
 }
 
@@ -192,8 +133,7 @@ const RecordLayout &dspDespesa()
         {field("CODPROGRAMA", "N", 4), field("CODORGAO", "N", 2), field("CODUNIDADE", "N", 2),
          field("CODFUNCAO", "N", 2), field("CODSUBFUNCAO", "N", 3), field("NATUREZAACAO", "N", 1),
          field("NROPROJATIV", "N", 3), field("ELEMENTODESPESA", "N", 6), field("RECURSO", "V", 15),
-         field("brancos", "S", 3)},
-        DspClosingWidth);
+         Layouts::blanks(3)});
     return layout;
 }
 
@@ -204,165 +144,111 @@ const RecordLayout &dspFonte()
         {field("CODPROGRAMA", "N", 4), field("CODORGAO", "N", 2), field("CODUNIDADE", "N", 2),
          field("CODFUNCAO", "N", 2), field("CODSUBFUNCAO", "N", 3), field("NATUREZAACAO", "N", 1),
          field("NROPROJATIV", "N", 3), field("ELEMENTODESPESA", "N", 6),
-         field("FonteRecurso", "N", 3), field("RECURSO", "V", 15)},
-        DspClosingWidth);
+         field("FonteRecurso", "N", 3), field("RECURSO", "V", 15)});
     return layout;
-}
-
-QList<RecordLayout> rec()
-{
-    return {recReceita(), recFonte()};
-}
-
-QList<RecordLayout> dsp()
-{
-    return {dspDespesa(), dspFonte()};
 }
 
 } // namespace BudgetLayouts
 
 void ANEXO_I_REC(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("REC") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("REC"));
+    if (!file)
         return;
-    const QHash<QString, ReceitaTce> receitasTce = CdsREC(ctx.pastaTD);
+    const Checks::ReceitasTce receitasTce = Checks::ReceitasTce::load(ctx.pastaTD);
 
-    state.DescrREG = Msg::grupoFontesReceitas();
-    const ResultSet fontes = ctx.writer.ExecutaSQL(QString::fromLatin1(FontesReceitasSql));
+    const ResultSet fontes = file.select(Msg::grupoFontesReceitas(), FontesReceitasSql);
     const QHash<QString, QList<int>> fontesDaReceita = indexar(fontes, ChaveReceita);
 
-    state.DescrREG = Msg::grupoReceitas();
-    ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(ReceitasSql));
-    ctx.observer.setPartialProgressRange(rows.size());
-    while (!rows.eof()) {
-        const Money previsto = rows.money(QStringLiteral("VLPREVISTO"));
+    ResultSet rows = file.select(Msg::grupoReceitas(), ReceitasSql);
+    for (const ResultSet &row : file.rows(rows)) {
+        const Money previsto = row.money(QStringLiteral("VLPREVISTO"));
         // A code without estimate has no line, nor fund sources.
-        if (previsto == Money()) {
-            ctx.writer.Incrementa(rows);
+        if (previsto == Money())
             continue;
-        }
-        const QString orgao = rows.text(QStringLiteral("codorgao"));
-        const QString unidade = rows.text(QStringLiteral("codunid"));
-        const QString rubrica = rows.text(QStringLiteral("RUBRICA")).trimmed();
+        const QString orgao = row.text(QStringLiteral("codorgao"));
+        const QString unidade = row.text(QStringLiteral("codunid"));
+        const QString rubrica = row.text(QStringLiteral("RUBRICA")).trimmed();
 
-        if (Funcoes::Empty(orgao))
-            ctx.Log(Msg::itemCodigoOrgao(), Msg::orgaoVazio(), Msg::resolverCampoOrgao());
-        if (Funcoes::Empty(unidade))
-            ctx.Log(Msg::itemCodigoUnidade(), Msg::unidadeVazia(unidade), QString());
-        if (Funcoes::Funcoes_StrZero(Funcoes::AllTrim(unidade), 2) == QLatin1String("00"))
-            ctx.Log(Msg::itemCodigoUnidade(), Msg::unidadeZero(), Msg::resolverUnidadeZero(orgao));
+        Checks::codigoOrgao(ctx, orgao, CheckMessages::orgaoVazio());
+        Checks::codigoUnidade(ctx, unidade, unidade, CheckMessages::resolverUnidadeZero(orgao));
 
         // The court writes its codes with dots, the ledger keeps them as digits.
-        const auto receita = receitasTce.constFind(semPontos(rubrica));
-        QString descricao;
-        if (receita == receitasTce.constEnd()) {
-            ctx.Log(Msg::itemRubricaNaoEncontrada(), Msg::rubricaNaoEncontrada(rubrica),
-                    Msg::resolverRubricaNaoEncontrada());
-        } else {
-            descricao = receita->especificacao;
-            if (receita->sintetica && previsto > Money())
-                ctx.Log(Msg::itemRubricaSintetica(), Msg::rubricaSintetica(rubrica),
-                        Msg::resolverRubricaSintetica());
-        }
+        const QString descricao = Checks::rubricaReceita(ctx, receitasTce, rubrica, previsto);
         // A negative estimate (a deduction) is written without its sign.
-        ctx.writer.GravaRegistro(
-            BudgetLayouts::recReceita(),
-            QStringList{orgao, unidade, rubrica, descricao, previsto.abs().toDatabaseText()});
+        file.write(BudgetLayouts::recReceita(), row,
+                   {{QStringLiteral("RUBRICA"), rubrica},
+                    {QStringLiteral("descricao"), descricao},
+                    {QStringLiteral("VLPREVISTO"), previsto.abs().toDatabaseText()}});
 
-        const QList<int> doCodigo = fontesDaReceita.value(chaveDaLinha(rows, ChaveReceita));
-        for (const int i : doCodigo) {
+        for (const int i : fontesDaReceita.value(chaveDaLinha(row, ChaveReceita))) {
             const QString fonte = fontes.text(i, QStringLiteral("FonteRecurso"));
-            verificaFonte(ctx, fonte, Msg::resolverEspecificacaoFonteReceita());
-            ctx.writer.GravaRegistro(
-                BudgetLayouts::recFonte(),
-                QStringList{
-                    orgao, unidade, rubrica, fonte,
-                    fontes.money(i, QStringLiteral("vlFonteRecurso")).abs().toDatabaseText(),
-                    QString()});
+            Checks::fonteRecurso(ctx, fonte, Msg::resolverEspecificacaoFonteReceita());
+            file.write(
+                BudgetLayouts::recFonte(), row,
+                {{QStringLiteral("RUBRICA"), rubrica},
+                 {QStringLiteral("FonteRecurso"), fonte},
+                 {QStringLiteral("vlFonteRecurso"),
+                  fontes.money(i, QStringLiteral("vlFonteRecurso")).abs().toDatabaseText()}});
         }
-        ctx.writer.Incrementa(rows);
     }
-    ctx.writer.Fechar_Arquivo(RecClosingWidth);
 }
 
 void ANEXO_I_DSP(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("DSP") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("DSP"));
+    if (!file)
         return;
 
-    state.DescrREG = Msg::grupoFontesDespesas();
-    const ResultSet fontes = ctx.writer.ExecutaSQL(QString::fromLatin1(FontesDespesasSql));
+    ResultSet fontes = file.select(Msg::grupoFontesDespesas(), FontesDespesasSql);
     const QHash<QString, QList<int>> fontesDaDespesa = indexar(fontes, ChaveDespesa);
 
-    state.DescrREG = Msg::grupoDespesas();
-    ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(DespesasSql));
-    ctx.observer.setPartialProgressRange(rows.size());
+    ResultSet rows = file.select(Msg::grupoDespesas(), DespesasSql);
 
     // The plan's actions as AMP wrote them in this run.
     AmpKeyList CdsAMP_DSP;
-    if (!rows.isEmpty() && state.FezAMP)
+    if (!rows.isEmpty() && ctx.state.FezAMP)
         CdsAMP_DSP = AmpKeyList::load(ctx.pastaD);
 
-    while (!rows.eof()) {
-        const QString empresa = rows.text(QStringLiteral("EMPRESA")).trimmed();
-        const QString programa = rows.text(QStringLiteral("CODPROGRAMA"));
-        const QString orgao = rows.text(QStringLiteral("CODORGAO"));
-        const QString unidade = rows.text(QStringLiteral("CODUNIDADE"));
-        const QString funcao = rows.text(QStringLiteral("CODFUNCAO"));
-        const QString subfuncao = rows.text(QStringLiteral("CODSUBFUNCAO"));
-        const QString natureza = rows.text(QStringLiteral("NATUREZAACAO"));
-        const QString numero = rows.text(QStringLiteral("NROPROJATIV"));
-        const QString elemento = rows.text(QStringLiteral("ELEMENTODESPESA"));
-        const Money recurso = rows.money(QStringLiteral("RECURSO"));
+    for (const ResultSet &row : file.rows(rows)) {
+        const QString empresa = row.text(QStringLiteral("EMPRESA")).trimmed();
+        const QString programa = row.text(QStringLiteral("CODPROGRAMA"));
+        const QString orgao = row.text(QStringLiteral("CODORGAO"));
+        const QString funcao = row.text(QStringLiteral("CODFUNCAO"));
+        const QString subfuncao = row.text(QStringLiteral("CODSUBFUNCAO"));
+        const QString natureza = row.text(QStringLiteral("NATUREZAACAO"));
+        const QString numero = row.text(QStringLiteral("NROPROJATIV"));
 
-        if (Funcoes::Empty(orgao))
-            ctx.Log(Msg::itemCodigoOrgao(),
-                    Msg::orgaoEntidadeVazio(rows.text(QStringLiteral("Nome")).trimmed()),
-                    Msg::resolverCampoOrgao());
+        Checks::codigoOrgao(ctx, orgao,
+                            Msg::orgaoEntidadeVazio(row.text(QStringLiteral("Nome")).trimmed()));
 
-        const AmpKeyList::Key acao{programa, orgao, unidade, funcao, subfuncao, natureza, numero};
+        const AmpKeyList::Key acao{programa, orgao,     row.text(QStringLiteral("CODUNIDADE")),
+                                   funcao,   subfuncao, natureza,
+                                   numero};
         if (!AMP_VERIFICA_CHAVES(ctx, CdsAMP_DSP, acao))
-            ctx.Log(PlanMessages::itemIntegridadeAmpDsp(),
-                    Msg::chaveForaDoPpa(empresa, programa, orgao, funcao, subfuncao, natureza,
-                                        numero, elemento, valorMensagem(recurso)),
-                    PlanMessages::resolverIntegridadeAmpDsp());
+            ctx.error(
+                {PlanMessages::itemIntegridadeAmpDsp(),
+                 Msg::chaveForaDoPpa(empresa, programa, orgao, funcao, subfuncao, natureza, numero,
+                                     row.text(QStringLiteral("ELEMENTODESPESA")),
+                                     CheckMessages::valor(row.money(QStringLiteral("RECURSO")))),
+                 PlanMessages::resolverIntegridadeAmpDsp()});
         AMP_VERIFICA_VALOR_RECURSO(ctx, CdsAMP_DSP, acao, empresa);
 
-        if (Funcoes::Empty(orgao))
-            ctx.Log(Msg::itemCodigoOrgao(), Msg::orgaoVazio(), Msg::resolverCampoOrgao());
-        if (!ctx.log.Valida_Campos_Arquivos(Ret(QStringLiteral("N"), funcao, 2),
-                                            QStringLiteral("FC")))
-            ctx.Log(Msg::itemCodigoFuncao(), Msg::funcaoInexistente(funcao), QString());
-        if (!ctx.log.Valida_Campos_Arquivos(Ret(QStringLiteral("N"), subfuncao, 3),
-                                            QStringLiteral("SF")))
-            ctx.Log(Msg::itemCodigoSubFuncao(), Msg::subFuncaoInexistente(subfuncao), QString());
+        Checks::codigoOrgao(ctx, orgao, CheckMessages::orgaoVazio());
+        Checks::funcao(ctx, funcao);
+        Checks::subFuncao(ctx, subfuncao);
 
         // An appropriation keeps its sign; one of zero is written too.
-        ctx.writer.GravaRegistro(BudgetLayouts::dspDespesa(),
-                                 QStringList{programa, orgao, unidade, funcao, subfuncao, natureza,
-                                             numero, elemento, rows.text(QStringLiteral("RECURSO")),
-                                             QString()});
+        file.write(BudgetLayouts::dspDespesa(), row);
 
-        const QList<int> daDotacao = fontesDaDespesa.value(chaveDaLinha(rows, ChaveDespesa));
-        for (const int i : daDotacao) {
+        for (const int i : fontesDaDespesa.value(chaveDaLinha(row, ChaveDespesa))) {
             const QString fonte = fontes.text(i, QStringLiteral("FonteRecurso"));
-            verificaFonte(ctx, fonte, Msg::resolverEspecificacaoFonteDespesa());
+            Checks::fonteRecurso(ctx, fonte, Msg::resolverEspecificacaoFonteDespesa());
             // Organ and unit of the line; the other codes of the fund-source row.
-            ctx.writer.GravaRegistro(BudgetLayouts::dspFonte(),
-                                     QStringList{fontes.text(i, QStringLiteral("CODPROGRAMA")),
-                                                 orgao, unidade,
-                                                 fontes.text(i, QStringLiteral("CODFUNCAO")),
-                                                 fontes.text(i, QStringLiteral("CODSUBFUNCAO")),
-                                                 fontes.text(i, QStringLiteral("NATUREZAACAO")),
-                                                 fontes.text(i, QStringLiteral("NROPROJATIV")),
-                                                 fontes.text(i, QStringLiteral("ELEMENTODESPESA")),
-                                                 fonte, fontes.text(i, QStringLiteral("RECURSO"))});
+            fontes.setPosition(i);
+            file.write(BudgetLayouts::dspFonte(), fontes,
+                       {{QStringLiteral("CODORGAO"), orgao},
+                        {QStringLiteral("CODUNIDADE"), row.text(QStringLiteral("CODUNIDADE"))}});
         }
-        ctx.writer.Incrementa(rows);
     }
-    ctx.writer.Fechar_Arquivo(DspClosingWidth);
 }

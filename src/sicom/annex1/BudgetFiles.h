@@ -25,11 +25,9 @@ void ANEXO_I_DSP(RunContext &ctx);
 
 // Record layouts of the two files.
 namespace BudgetLayouts {
-const RecordLayout &recReceita(); // "10": 136 characters, closing width 128
+const RecordLayout &recReceita(); // "10": 136 characters
 const RecordLayout &recFonte();   // "11": fund source of the revenue
-const RecordLayout &dspDespesa(); // "10": 49 characters, closing width 41
+const RecordLayout &dspDespesa(); // "10": 49 characters
 const RecordLayout &dspFonte();   // "11": fund source of the appropriation
 
-QList<RecordLayout> rec(); // the two records of REC
-QList<RecordLayout> dsp(); // the two records of DSP
 } // namespace BudgetLayouts

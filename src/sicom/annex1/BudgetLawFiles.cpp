@@ -3,11 +3,12 @@
 #include "common/FileNames.h"
 #include "common/Funcoes.h"
 #include "common/Money.h"
-#include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunState.h"
+#include "sicom/SicomFile.h"
 #include "sicom/annex1/BudgetLawMessages.h"
+#include "sicom/annex1/LawRecords.h"
 
 #include <QDate>
 #include <QDir>
@@ -17,8 +18,6 @@
 namespace Msg = BudgetLawMessages;
 
 namespace {
-
-constexpr int ClosingWidth = 310;
 
 using Layouts::field;
 
@@ -41,16 +40,6 @@ const char *const LdoMetasBimestraisSql =
 const char *const LocSql =
     "select   o.lei as NLoa,   o.dtlei as DataLoa,  o.local_publicacao AS descMeioLOA,   "
     "o.dtpublicacao as DataPubLoa,   coalesce(o.perce,0) as Perc from ParamOrc o";
-
-// Code of the publication means of the records 11: always 4.
-const QString MeioPublicacao = QStringLiteral("4");
-
-// A date as the files carry it: DDMMYYYY, or an empty value (written as "00000000" by the
-// "N" field that holds it) when there is none.
-QString dateDigits(const QDate &date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QString();
-}
 
 // An amount in the general number form of the person's locale: no thousands separator, a
 // decimal comma and only the decimals it needs ("1200000", "1000000,5", "-20000").
@@ -83,9 +72,8 @@ void logDocumentosLei(RunContext &ctx)
         const QString documento = documentoLei(lei, state.CodMunic, state.Exerc);
         if (!FileNames::find(state.PathTXT, documento).isEmpty())
             continue;
-        ctx.state.Advertencia = true;
-        ctx.Log(Msg::itemDocumentoLei(documento.toUpper(), lei), Msg::documentoLeiAusente(lei),
-                Msg::resolverDocumentoLei());
+        ctx.warning({Msg::itemDocumentoLei(documento.toUpper(), lei), Msg::documentoLeiAusente(lei),
+                     Msg::resolverDocumentoLei()});
     }
 }
 
@@ -112,10 +100,10 @@ struct MetasFiscais
 
 // Record 20 when the guidelines law has fiscal targets; returns the targets (zero for a target
 // without row; a later row of the same target replaces an earlier one).
-MetasFiscais writeMetasFiscais(RunContext &ctx)
+MetasFiscais writeMetasFiscais(SicomFile &file)
 {
     MetasFiscais metas;
-    ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(LdoMetasSql));
+    ResultSet rows = file.select(Msg::grupoLdo(), LdoMetasSql);
     if (rows.isEmpty())
         return metas;
     for (; !rows.eof(); rows.next()) {
@@ -123,42 +111,43 @@ MetasFiscais writeMetasFiscais(RunContext &ctx)
         if (i >= 0)
             metas.valores.at(size_t(i)) = rows.money(QStringLiteral("VCRRA"));
     }
-    QStringList values;
-    for (const Money &valor : metas.valores)
-        values << valor.toString(2, u',');
-    values << QString(); // blanks
-    ctx.writer.GravaRegistro(BudgetLawLayouts::ldoMetasFiscais(), values);
+    static const std::array<QString, MetasFiscais::Count> campos{
+        QStringLiteral("metaReceita"), QStringLiteral("metaDespesa"),
+        QStringLiteral("resultadoPrimario"), QStringLiteral("resultadoNominal"),
+        QStringLiteral("dividaConsolidadaLiquida")};
+    FieldValues values;
+    for (size_t i = 0; i < campos.size(); ++i)
+        values.append({campos.at(i), metas.valores.at(i).toString(2, u',')});
+    file.write(BudgetLawLayouts::ldoMetasFiscais(), values);
     return metas;
 }
 
 // Records 21, one per row of bimonthly targets of the year, each checked against the revenue
 // target.
-void writeMetasBimestrais(RunContext &ctx, const MetasFiscais &metas)
+void writeMetasBimestrais(RunContext &ctx, SicomFile &file, const MetasFiscais &metas)
 {
-    RunState &state = ctx.state;
-    state.DescrREG = Msg::grupoMetasBimestrais();
-    ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(LdoMetasBimestraisSql),
-                                           {state.Exerc.trimmed().toInt()});
+    ResultSet rows =
+        file.select(Msg::grupoMetasBimestrais(), LdoMetasBimestraisSql, {ctx.state.ano});
     if (rows.isEmpty()) {
-        ctx.Log(Msg::itemMetasBimestrais(), Msg::metasBimestraisAusentes(),
-                Msg::resolverMetasBimestrais());
+        ctx.error({Msg::itemMetasBimestrais(), Msg::metasBimestraisAusentes(),
+                   Msg::resolverMetasBimestrais()});
         return;
     }
     for (; !rows.eof(); rows.next()) {
-        QStringList values;
+        FieldValues values;
         Money soma;
         for (int bimestre = 1; bimestre <= 6; ++bimestre) {
             const Money valor = rows.money(QStringLiteral("BIM0%1").arg(bimestre));
             soma += valor;
-            values << valor.toString(2, u',');
+            values.append({QStringLiteral("bimestre%1").arg(bimestre), valor.toString(2, u',')});
         }
-        values << QString(); // blanks
         // The sum and the target compared as the person reads them (general number form).
         if (generalForm(soma) != generalForm(metas.receita()))
-            ctx.Log(Msg::itemSomaMetasBimestrais(),
-                    Msg::somaMetasDiferente(soma.toString(2, u','), generalForm(metas.receita())),
-                    Msg::resolverSomaMetasBimestrais());
-        ctx.writer.GravaRegistro(BudgetLawLayouts::ldoMetasBimestrais(), values);
+            ctx.error(
+                {Msg::itemSomaMetasBimestrais(),
+                 Msg::somaMetasDiferente(soma.toString(2, u','), generalForm(metas.receita())),
+                 Msg::resolverSomaMetasBimestrais()});
+        file.write(BudgetLawLayouts::ldoMetasBimestrais(), values);
     }
 }
 
@@ -172,25 +161,22 @@ QString documentoLei(const QString &lei, const QString &codMunic, const QString 
 
 namespace BudgetLawLayouts {
 
-// The dates of the two files go as DDMMYYYY digits in "N" fields, so that a missing date is
-// written "00000000" rather than eight blanks.
+// The dates of the two files go as DDMMYYYY digits in "N" fields (LawRecords::data), so that a
+// missing date is written "00000000" rather than eight blanks.
 
 const RecordLayout &ldoLei()
 {
     static const RecordLayout layout(
         QStringLiteral("10"),
-        {field("nroLDO", "N", 6), field("dataLDO", "N", 8), field("brancos", "S", 296)},
-        ClosingWidth);
+        {field("nroLDO", "N", 6), field("dataLDO", "N", 8), Layouts::blanks(296)});
     return layout;
 }
 
 const RecordLayout &ldoPublicacao()
 {
-    static const RecordLayout layout(QStringLiteral("11"),
-                                     {field("meioPublicacao", "N", 2),
-                                      field("descMeioLDO", "S", 300),
-                                      field("dataPubLeiLDO", "N", 8)},
-                                     ClosingWidth);
+    static const RecordLayout layout(QStringLiteral("11"), {field("meioPublicacao", "N", 2),
+                                                            field("descMeioLDO", "S", 300),
+                                                            field("dataPubLeiLDO", "N", 8)});
     return layout;
 }
 
@@ -200,8 +186,7 @@ const RecordLayout &ldoMetasFiscais()
         QStringLiteral("20"),
         {field("metaReceita", "V", 15), field("metaDespesa", "V", 15),
          field("resultadoPrimario", "V", 15), field("resultadoNominal", "V", 15),
-         field("dividaConsolidadaLiquida", "V", 15), field("brancos", "S", 235)},
-        ClosingWidth);
+         field("dividaConsolidadaLiquida", "V", 15), Layouts::blanks(235)});
     return layout;
 }
 
@@ -211,8 +196,7 @@ const RecordLayout &ldoMetasBimestrais()
                                      {field("bimestre1", "V", 15), field("bimestre2", "V", 15),
                                       field("bimestre3", "V", 15), field("bimestre4", "V", 15),
                                       field("bimestre5", "V", 15), field("bimestre6", "V", 15),
-                                      field("brancos", "S", 220)},
-                                     ClosingWidth);
+                                      Layouts::blanks(220)});
     return layout;
 }
 
@@ -221,8 +205,7 @@ const RecordLayout &locLei()
     static const RecordLayout layout(QStringLiteral("10"),
                                      {field("NLoa", "N", 6), field("DataLoa", "N", 8),
                                       field("Perc", "V", 6), field("zero1", "V", 6),
-                                      field("zero2", "V", 6), field("brancos", "S", 278)},
-                                     ClosingWidth);
+                                      field("zero2", "V", 6), Layouts::blanks(278)});
     return layout;
 }
 
@@ -230,94 +213,70 @@ const RecordLayout &locPublicacao()
 {
     static const RecordLayout layout(QStringLiteral("11"),
                                      {field("meioPublicacao", "N", 2),
-                                      field("descMeioLOA", "S", 300), field("DataPubLoa", "N", 8)},
-                                     ClosingWidth);
+                                      field("descMeioLOA", "S", 300), field("DataPubLoa", "N", 8)});
     return layout;
-}
-
-QList<RecordLayout> ldo()
-{
-    return {ldoLei(), ldoPublicacao(), ldoMetasFiscais(), ldoMetasBimestrais()};
-}
-
-QList<RecordLayout> loc()
-{
-    return {locLei(), locPublicacao()};
 }
 
 } // namespace BudgetLawLayouts
 
 void ANEXO_I_LDO(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("LDO") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("LDO"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoLdo();
-    ResultSet leis = ctx.writer.ExecutaSQL(QString::fromLatin1(LdoLeiSql));
+    ResultSet leis = file.select(Msg::grupoLdo(), LdoLeiSql);
 
     // Without a guidelines law the file holds only its closing record.
-    if (!leis.isEmpty()) {
-        logDocumentosLei(ctx);
+    if (leis.isEmpty())
+        return;
+    logDocumentosLei(ctx);
+    for (const ResultSet &lei : file.rows(leis)) {
+        const QDate dataLdo = lei.date(QStringLiteral("dataLDO"));
+        if (Funcoes::Empty(lei.text(QStringLiteral("nroLDO"))))
+            ctx.error(
+                {Msg::itemNumeroLeiLdo(), Msg::numeroLeiLdoVazio(), Msg::resolverNumeroLeiLdo()});
+        if (!dataLdo.isValid())
+            ctx.error({Msg::itemDataLeiLdo(), Msg::dataLeiLdoVazia(), Msg::resolverDataLeiLdo()});
+        file.write(BudgetLawLayouts::ldoLei(), lei,
+                   {{QStringLiteral("dataLDO"), LawRecords::data(dataLdo)}});
 
-        ctx.observer.setPartialProgressRange(leis.size());
-        while (!leis.eof()) {
-            const QString nroLdo = leis.text(QStringLiteral("nroLDO"));
-            const QDate dataLdo = leis.date(QStringLiteral("dataLDO"));
-            if (Funcoes::Empty(nroLdo))
-                ctx.Log(Msg::itemNumeroLeiLdo(), Msg::numeroLeiLdoVazio(),
-                        Msg::resolverNumeroLeiLdo());
-            if (!dataLdo.isValid())
-                ctx.Log(Msg::itemDataLeiLdo(), Msg::dataLeiLdoVazia(), Msg::resolverDataLeiLdo());
-            ctx.writer.GravaRegistro(BudgetLawLayouts::ldoLei(),
-                                     QStringList{nroLdo, dateDigits(dataLdo), QString()});
-
-            // A publication in the future has not happened: zeros, as for a missing one.
-            QDate publicacao = leis.date(QStringLiteral("dataPubLeiLDO"));
-            if (!publicacao.isValid() || publicacao > ctx.hoje()) {
-                ctx.Log(Msg::itemDataPublicacaoLdo(), Msg::dataPublicacaoLdoInvalida(),
-                        Msg::resolverDataPublicacaoLdo());
-                publicacao = QDate();
-            }
-            ctx.writer.GravaRegistro(BudgetLawLayouts::ldoPublicacao(),
-                                     QStringList{MeioPublicacao,
-                                                 leis.text(QStringLiteral("descMeioLDO")),
-                                                 dateDigits(publicacao)});
-            ctx.writer.Incrementa(leis);
+        // A publication in the future has not happened: zeros, as for a missing one.
+        QDate publicacao = lei.date(QStringLiteral("dataPubLeiLDO"));
+        if (!publicacao.isValid() || publicacao > ctx.hoje()) {
+            ctx.error({Msg::itemDataPublicacaoLdo(), Msg::dataPublicacaoLdoInvalida(),
+                       Msg::resolverDataPublicacaoLdo()});
+            publicacao = QDate();
         }
-
-        const MetasFiscais metas = writeMetasFiscais(ctx);
-        writeMetasBimestrais(ctx, metas);
+        file.write(BudgetLawLayouts::ldoPublicacao(), lei,
+                   {{QStringLiteral("meioPublicacao"), LawRecords::meioPublicacao()},
+                    {QStringLiteral("dataPubLeiLDO"), LawRecords::data(publicacao)}});
     }
-    ctx.writer.Fechar_Arquivo(ClosingWidth);
+    const MetasFiscais metas = writeMetasFiscais(file);
+    writeMetasBimestrais(ctx, file, metas);
 }
 
 void ANEXO_I_LOC(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("LOC") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("LOC"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoLoc();
-    const ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(LocSql));
+    const ResultSet rows = file.select(Msg::grupoLoc(), LocSql);
 
     // The parameter row is missing in a database whose budget was never set up: the number is
     // then missing too, and the file holds only its closing record.
     const bool hasRow = !rows.eof();
-    const QString nLoa = hasRow ? rows.text(QStringLiteral("NLoa")) : QString();
-    if (Funcoes::Empty(nLoa))
-        ctx.Log(Msg::itemNumeroLoa(), Msg::numeroLoaVazio(), Msg::resolverNumeroLoa());
-
-    if (hasRow) {
-        const QString zero = QStringLiteral("0");
-        const QString dataLoa = dateDigits(rows.date(QStringLiteral("DataLoa")));
-        ctx.writer.GravaRegistro(
-            BudgetLawLayouts::locLei(),
-            QStringList{nLoa, dataLoa, rows.text(QStringLiteral("Perc")), zero, zero, QString()});
-        const QString descMeio = trimLeft(rows.text(QStringLiteral("descMeioLOA")));
-        const QString dataPublicacao = dateDigits(rows.date(QStringLiteral("DataPubLoa")));
-        ctx.writer.GravaRegistro(BudgetLawLayouts::locPublicacao(),
-                                 QStringList{MeioPublicacao, descMeio, dataPublicacao});
-    }
-    ctx.writer.Fechar_Arquivo(ClosingWidth);
+    if (Funcoes::Empty(hasRow ? rows.text(QStringLiteral("NLoa")) : QString()))
+        ctx.error({Msg::itemNumeroLoa(), Msg::numeroLoaVazio(), Msg::resolverNumeroLoa()});
+    if (!hasRow)
+        return;
+    const QString zero = QStringLiteral("0");
+    file.write(BudgetLawLayouts::locLei(), rows,
+               {{QStringLiteral("DataLoa"), LawRecords::data(rows.date(QStringLiteral("DataLoa")))},
+                {QStringLiteral("zero1"), zero},
+                {QStringLiteral("zero2"), zero}});
+    file.write(BudgetLawLayouts::locPublicacao(), rows,
+               {{QStringLiteral("meioPublicacao"), LawRecords::meioPublicacao()},
+                {QStringLiteral("descMeioLOA"), trimLeft(rows.text(QStringLiteral("descMeioLOA")))},
+                {QStringLiteral("DataPubLoa"),
+                 LawRecords::data(rows.date(QStringLiteral("DataPubLoa")))}});
 }

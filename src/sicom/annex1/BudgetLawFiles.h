@@ -24,7 +24,7 @@ void ANEXO_I_LOC(RunContext &ctx);
 // (municipality 34 in 2015: LDO03415.doc).
 QString documentoLei(const QString &lei, const QString &codMunic, const QString &exerc);
 
-// Record layouts of the two files (every record 318 characters, closing width 310).
+// Record layouts of the two files (every record 318 characters).
 namespace BudgetLawLayouts {
 const RecordLayout &ldoLei();             // "10": law number and date
 const RecordLayout &ldoPublicacao();      // "11": publication means and date
@@ -33,6 +33,4 @@ const RecordLayout &ldoMetasBimestrais(); // "21": the six bimonthly revenue tar
 const RecordLayout &locLei();             // "10": budget law, date and percentage
 const RecordLayout &locPublicacao();      // "11": publication means and date
 
-QList<RecordLayout> ldo(); // the four records of LDO
-QList<RecordLayout> loc(); // the two records of LOC
 } // namespace BudgetLawLayouts

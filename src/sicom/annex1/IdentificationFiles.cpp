@@ -1,12 +1,14 @@
 #include "sicom/annex1/IdentificationFiles.h"
 
 #include "common/Funcoes.h"
+#include "sicom/Checks.h"
+#include "sicom/OrganChecks.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunState.h"
+#include "sicom/SicomFile.h"
 #include "sicom/annex1/IdentificationMessages.h"
-#include "sicom/annex1/OrganChecks.h"
 #include "sicom/annex1/SoftwareSupplier.h"
 
 namespace Msg = IdentificationMessages;
@@ -39,34 +41,24 @@ const char *const UocSql =
     "Z.DTINIALT <= '01.01.'||(SELECT CAST(CADCLI.MEXER AS VARCHAR(4)) FROM CADCLI)))   ) order "
     "by 2,3 ";
 
-void logOrgaoDuplicado(RunContext &ctx)
-{
-    if (VerificaOrgaoDuplicado(ctx))
-        ctx.Log(Msg::itemCodigoOrgao(), Msg::orgaoDuplicado(), Msg::resolverCampoOrgao());
-}
-
 } // namespace
 
 namespace IdentificationLayouts {
 
 const RecordLayout &ide()
 {
-    static const RecordLayout layout(QStringLiteral("40"),
-                                     {field("codmunicipio", "N", 4),
-                                      field("anoreferencialoa", "N", 4),
-                                      field("anoinicialPPA", "N", 4), field("anofinalPPA", "N", 4),
-                                      field("dataGeracao", "DSBarra", 8)},
-                                     0);
+    static const RecordLayout layout(
+        QStringLiteral("40"), {field("codmunicipio", "N", 4), field("anoreferencialoa", "N", 4),
+                               field("anoinicialPPA", "N", 4), field("anofinalPPA", "N", 4),
+                               field("dataGeracao", "DSBarra", 8)});
     return layout;
 }
 
 const RecordLayout &orgao()
 {
-    static const RecordLayout layout(QStringLiteral("10"),
-                                     {field("CODORGAO", "N", 2),
-                                      field("CPFGESTOR", "CPFSemPontos", 11),
-                                      field("TipoOrgao", "N", 2)},
-                                     15);
+    static const RecordLayout layout(QStringLiteral("10"), {field("CODORGAO", "N", 2),
+                                                            field("CPFGESTOR", "CPFSemPontos", 11),
+                                                            field("TipoOrgao", "N", 2)});
     return layout;
 }
 
@@ -80,8 +72,7 @@ const RecordLayout &isi()
          field("telefone", "N", 10), field("emailFornecedor", "S", 80),
          field("cpfContato", "N", 11), field("nomeContato", "S", 50),
          field("emailContato", "S", 100), field("nomeSistema", "S", 50),
-         field("versaoSistema", "S", 10)},
-        526);
+         field("versaoSistema", "S", 10)});
     return layout;
 }
 
@@ -89,8 +80,7 @@ const RecordLayout &uoc()
 {
     static const RecordLayout layout(QStringLiteral("10"),
                                      {field("CODORGAO", "N", 2), field("CodUnid", "N", 2),
-                                      field("DescUnid", "S", 50), field("TipoOrgao", "N", 2)},
-                                     56);
+                                      field("DescUnid", "S", 50), field("TipoOrgao", "N", 2)});
     return layout;
 }
 
@@ -98,55 +88,43 @@ const RecordLayout &uoc()
 
 void ANEXO_I_IDE(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("IDE");
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("IDE"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoIde();
-    const ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(IdeSql));
+    const ResultSet rows = file.select(Msg::grupoIde(), IdeSql);
 
     // Without an installation record both values are missing and the file stays empty.
     const bool hasRow = !rows.eof();
     const QString codMunicipio = hasRow ? rows.text(QStringLiteral("codmunicipio")) : QString();
     const QString anoLoa = hasRow ? rows.text(QStringLiteral("anoreferencialoa")) : QString();
     if (Funcoes::Empty(codMunicipio))
-        ctx.Log(Msg::itemCodigoMunicipio(), Msg::municipioVazio(), Msg::resolverMunicipio());
+        ctx.error({Msg::itemCodigoMunicipio(), Msg::municipioVazio(), Msg::resolverMunicipio()});
     if (Funcoes::Empty(anoLoa))
-        ctx.Log(Msg::itemAnoReferenciaLoa(), Msg::anoLoaVazio(), Msg::resolverAnoLoa());
+        ctx.error({Msg::itemAnoReferenciaLoa(), Msg::anoLoaVazio(), Msg::resolverAnoLoa()});
 
     if (hasRow)
-        ctx.writer.GravaRegistro(IdentificationLayouts::ide(),
-                                 QStringList{codMunicipio, anoLoa,
-                                             rows.text(QStringLiteral("anoinicialPPA")),
-                                             rows.text(QStringLiteral("anofinalPPA")),
-                                             ctx.hoje().toString(QStringLiteral("dd/MM/yyyy"))});
-    ctx.writer.Fechar_Arquivo(0);
+        file.write(
+            IdentificationLayouts::ide(), rows,
+            {{QStringLiteral("dataGeracao"), ctx.hoje().toString(QStringLiteral("dd/MM/yyyy"))}});
 }
 
 void ANEXO_I_ORGAO(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("ORGAO");
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("ORGAO"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoOrgao();
-    logOrgaoDuplicado(ctx);
+    Checks::orgaoDuplicado(ctx);
 
-    ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(OrgaoSql));
-    ctx.observer.setPartialProgressRange(rows.size());
-    while (!rows.eof()) {
-        const QString codOrgao = rows.text(QStringLiteral("CODORGAO"));
-        const QString tipoOrgao = BuscaOrgao(ctx, rows.text(QStringLiteral("Empresa")), codOrgao,
-                                             rows.text(QStringLiteral("TipoOrgao")));
-        const QString cpfGestor = rows.text(QStringLiteral("CPFGESTOR"));
-        if (Funcoes::OnlyDigit(cpfGestor).isEmpty())
-            ctx.Log(Msg::itemCpfGestor(), Msg::cpfGestorVazio(rows.text(QStringLiteral("nome"))),
-                    Msg::resolverCpfGestor());
-        ctx.writer.GravaRegistro(IdentificationLayouts::orgao(),
-                                 QStringList{codOrgao, cpfGestor, tipoOrgao});
-        ctx.writer.Incrementa(rows);
+    ResultSet rows = file.select(Msg::grupoOrgao(), OrgaoSql);
+    for (const ResultSet &row : file.rows(rows)) {
+        const QString tipoOrgao =
+            BuscaOrgao(ctx, row.text(QStringLiteral("Empresa")),
+                       row.text(QStringLiteral("CODORGAO")), row.text(QStringLiteral("TipoOrgao")));
+        if (Funcoes::OnlyDigit(row.text(QStringLiteral("CPFGESTOR"))).isEmpty())
+            ctx.error({Msg::itemCpfGestor(), Msg::cpfGestorVazio(row.text(QStringLiteral("nome"))),
+                       Msg::resolverCpfGestor()});
+        file.write(IdentificationLayouts::orgao(), row, {{QStringLiteral("TipoOrgao"), tipoOrgao}});
     }
-    ctx.writer.Fechar_Arquivo(15);
 }
 
 void ANEXO_I_ISI(RunContext &ctx)
@@ -156,51 +134,51 @@ void ANEXO_I_ISI(RunContext &ctx)
 
 void ANEXO_I_ISI(RunContext &ctx, const SoftwareSupplier &supplier)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("ISI") + state.Exerc;
-    state.DescrREG = Msg::grupoIsi();
-    if (!ctx.writer.Criar_Arquivo())
+    ctx.state.DescrREG = Msg::grupoIsi();
+    auto file = ctx.open(QStringLiteral("ISI"));
+    if (!file)
         return;
     ctx.observer.setPartialProgressRange(1);
-    ctx.writer.GravaRegistro(
-        IdentificationLayouts::isi(),
-        QStringList{supplier.cnpj, supplier.tipo, supplier.razaoSocial, supplier.endereco,
-                    supplier.bairro, supplier.cidade, supplier.uf, supplier.cep, supplier.telefone,
-                    supplier.email, supplier.cpfContato, supplier.nomeContato,
-                    supplier.emailContato, supplier.nomeSistema, supplier.versaoSistema});
-    ctx.writer.Fechar_Arquivo(526);
+    file.write(IdentificationLayouts::isi(),
+               {{QStringLiteral("cnpjFornecedor"), supplier.cnpj},
+                {QStringLiteral("tipoFornecedor"), supplier.tipo},
+                {QStringLiteral("razaoSocial"), supplier.razaoSocial},
+                {QStringLiteral("endereco"), supplier.endereco},
+                {QStringLiteral("bairro"), supplier.bairro},
+                {QStringLiteral("cidade"), supplier.cidade},
+                {QStringLiteral("uf"), supplier.uf},
+                {QStringLiteral("cep"), supplier.cep},
+                {QStringLiteral("telefone"), supplier.telefone},
+                {QStringLiteral("emailFornecedor"), supplier.email},
+                {QStringLiteral("cpfContato"), supplier.cpfContato},
+                {QStringLiteral("nomeContato"), supplier.nomeContato},
+                {QStringLiteral("emailContato"), supplier.emailContato},
+                {QStringLiteral("nomeSistema"), supplier.nomeSistema},
+                {QStringLiteral("versaoSistema"), supplier.versaoSistema}});
 }
 
 void ANEXO_I_UOC(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("UOC") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("UOC"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoUoc();
-    logOrgaoDuplicado(ctx);
+    Checks::orgaoDuplicado(ctx);
 
-    ResultSet rows = ctx.writer.ExecutaSQL(QString::fromLatin1(UocSql));
-    ctx.observer.setPartialProgressRange(rows.size());
-    while (!rows.eof()) {
-        const QString codOrgao = rows.text(QStringLiteral("CODORGAO"));
-        const QString codUnid = rows.text(QStringLiteral("CodUnid"));
+    ResultSet rows = file.select(Msg::grupoUoc(), UocSql);
+    for (const ResultSet &row : file.rows(rows)) {
+        const QString codOrgao = row.text(QStringLiteral("CODORGAO"));
+        const QString codUnid = row.text(QStringLiteral("CodUnid"));
         // The name as the file holds it: its first 50 characters without the blanks around.
-        const QString descUnid = rows.text(QStringLiteral("DescUnid")).left(50).trimmed();
+        const QString descUnid = row.text(QStringLiteral("DescUnid")).left(50).trimmed();
 
-        if (Funcoes::Empty(codUnid))
-            ctx.Log(Msg::itemCodigoUnidade(), Msg::unidadeVazia(descUnid), QString());
-        if (Funcoes::Funcoes_StrZero(Funcoes::AllTrim(codUnid), 2) == QLatin1String("00"))
-            ctx.Log(Msg::itemCodigoUnidade(), Msg::unidadeZero(),
-                    Msg::resolverUnidadeZero(codOrgao, descUnid));
+        Checks::codigoUnidade(ctx, codUnid, descUnid, Msg::resolverUnidadeZero(codOrgao, descUnid));
         if (Funcoes::Empty(descUnid))
-            ctx.Log(Msg::itemNomeUnidade(), Msg::nomeUnidadeVazio(codUnid), QString());
+            ctx.error({Msg::itemNomeUnidade(), Msg::nomeUnidadeVazio(codUnid), {}});
 
-        const QString tipoOrgao = BuscaOrgao(ctx, rows.text(QStringLiteral("EMPRESA")), codOrgao,
-                                             rows.text(QStringLiteral("TipoOrgao")));
-        ctx.writer.GravaRegistro(IdentificationLayouts::uoc(),
-                                 QStringList{codOrgao, codUnid, descUnid, tipoOrgao});
-        ctx.writer.Incrementa(rows);
+        const QString tipoOrgao = BuscaOrgao(ctx, row.text(QStringLiteral("EMPRESA")), codOrgao,
+                                             row.text(QStringLiteral("TipoOrgao")));
+        file.write(
+            IdentificationLayouts::uoc(), row,
+            {{QStringLiteral("DescUnid"), descUnid}, {QStringLiteral("TipoOrgao"), tipoOrgao}});
     }
-    ctx.writer.Fechar_Arquivo(56);
 }

@@ -23,7 +23,7 @@ void ANEXO_I_UOC(RunContext &ctx);
 // Record layouts of the four files.
 namespace IdentificationLayouts {
 const RecordLayout &ide();   // "40", 32 characters, no closing record
-const RecordLayout &orgao(); // "10", 23 characters, closing width 15
-const RecordLayout &isi();   // "10", 534 characters, closing width 526
-const RecordLayout &uoc();   // "10", 64 characters, closing width 56
+const RecordLayout &orgao(); // "10", 23 characters
+const RecordLayout &isi();   // "10", 534 characters
+const RecordLayout &uoc();   // "10", 64 characters
 } // namespace IdentificationLayouts

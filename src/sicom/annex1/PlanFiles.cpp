@@ -3,14 +3,15 @@
 #include "common/Funcoes.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
+#include "sicom/Checks.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FieldFormatter.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunState.h"
-#include "sicom/annex1/IdentificationMessages.h"
-#include "sicom/annex1/OrganChecks.h"
+#include "sicom/SicomFile.h"
+#include "sicom/annex1/LawRecords.h"
 #include "sicom/annex1/PlanMessages.h"
 
 #include <QDate>
@@ -93,26 +94,11 @@ QDate primeiroDeJaneiro(const RunState &state)
     return QDate(year, 1, 1);
 }
 
-// A date of the law records: DDMMYYYY, or eight zeros when missing (fields of type N 8).
-QString dataOuZeros(const QDate &date)
-{
-    return date.isValid() ? date.toString(QStringLiteral("ddMMyyyy")) : QStringLiteral("00000000");
-}
-
 // A text of the plan's register as the files take it: line breaks removed, blanks around cut.
 QString semQuebras(const QString &text)
 {
     return Funcoes::TiraEnter(text).trimmed();
 }
-
-// An amount of a log message: dot thousands separators and two decimals ("1.234,50").
-QString valorMensagem(const Money &amount)
-{
-    return amount.toString(2, u',', u'.');
-}
-
-// The publication means of the plan's laws in the court's table: always "4".
-const QString MeioPublicacao = QStringLiteral("4");
 
 QString esferaOrcamentaria(const QString &funcao)
 {
@@ -132,8 +118,9 @@ QString chaveSoma(const QString &programa, const QString &orgao, const QString &
 {
     bool ok = false;
     const qlonglong codigoOrgao = orgao.trimmed().toLongLong(&ok);
-    QStringList parts{programa, ok ? QString::number(codigoOrgao) : QStringLiteral("-"), funcao,
-                      subfuncao, natureza, numero};
+    QStringList parts{programa, ok ? QString::number(codigoOrgao) : QStringLiteral("-"),
+                      funcao,   subfuncao,
+                      natureza, numero};
     for (QString &part : parts)
         while (part.endsWith(QLatin1Char(' ')))
             part.chop(1);
@@ -148,17 +135,15 @@ const RecordLayout &lppLei()
 {
     static const RecordLayout layout(
         QStringLiteral("10"),
-        {field("nroLeiPPA", "N", 6), field("dataLeiPPA", "N", 8), field("brancos", "S", 296)}, 310);
+        {field("nroLeiPPA", "N", 6), field("dataLeiPPA", "N", 8), Layouts::blanks(296)});
     return layout;
 }
 
 const RecordLayout &lppPublicacao()
 {
-    static const RecordLayout layout(QStringLiteral("11"),
-                                     {field("codMeioPublicacao", "N", 2),
-                                      field("descMeioPPA", "S", 300),
-                                      field("dataPubLeiPPA", "N", 8)},
-                                     310);
+    static const RecordLayout layout(QStringLiteral("11"), {field("codMeioPublicacao", "N", 2),
+                                                            field("descMeioPPA", "S", 300),
+                                                            field("dataPubLeiPPA", "N", 8)});
     return layout;
 }
 
@@ -166,19 +151,15 @@ const RecordLayout &lppAlteracao()
 {
     static const RecordLayout layout(QStringLiteral("20"),
                                      {field("nroLeiAlteracao", "N", 6),
-                                      field("dataLeiAlteracao", "N", 8),
-                                      field("brancos", "S", 296)},
-                                     310);
+                                      field("dataLeiAlteracao", "N", 8), Layouts::blanks(296)});
     return layout;
 }
 
 const RecordLayout &lppAlteracaoPublicacao()
 {
-    static const RecordLayout layout(QStringLiteral("21"),
-                                     {field("codMeioPublicacao", "N", 2),
-                                      field("VeicPubl", "S", 300),
-                                      field("dataPubLeiAlteracao", "N", 8)},
-                                     310);
+    static const RecordLayout layout(QStringLiteral("21"), {field("codMeioPublicacao", "N", 2),
+                                                            field("VeicPubl", "S", 300),
+                                                            field("dataPubLeiAlteracao", "N", 8)});
     return layout;
 }
 
@@ -189,27 +170,33 @@ const RecordLayout &pro()
         {field("CODPROGRAMA", "N", 4), field("constante", "S", 1), field("NOMEPROGRAMA", "S", 50),
          field("OBJETIVO", "S", 300), field("TOTRECURSOS1ANO", "V", 15),
          field("TOTRECURSOS2ANO", "V", 15), field("TOTRECURSOS3ANO", "V", 15),
-         field("TOTRECURSOS4ANO", "V", 15)},
-        415);
+         field("TOTRECURSOS4ANO", "V", 15)});
     return layout;
 }
 
 const RecordLayout &amp()
 {
-    static const RecordLayout layout(
-        QStringLiteral("10"),
-        {field("CODPROGRAMA", "N", 4),         field("CODORGAO", "N", 2),
-         field("CODUNIDADE", "N", 2),          field("CODFUNCAO", "N", 2),
-         field("CODSUBFUNCAO", "N", 3),        field("NATUREZAACAO", "N", 1),
-         field("NROPROJATIV", "N", 3),         field("ESFERAORCAMENTARIA", "N", 1),
-         field("DESCACAODETALHADA", "S", 200), field("brancos1", "S", 100),
-         field("brancos2", "S", 100),          field("DESCACAOREDUZIDA", "S", 60),
-         field("UNIDADEMEDIDA", "N", 2),       field("METAS1ANO", "V", 15),
-         field("METAS2ANO", "V", 15),          field("METAS3ANO", "V", 15),
-         field("METAS4ANO", "V", 15),          field("RECURSOS1ANO", "V", 15),
-         field("RECURSOS2ANO", "V", 15),       field("RECURSOS3ANO", "V", 15),
-         field("RECURSOS4ANO", "V", 15)},
-        600);
+    static const RecordLayout layout(QStringLiteral("10"), {field("CODPROGRAMA", "N", 4),
+                                                            field("CODORGAO", "N", 2),
+                                                            field("CODUNIDADE", "N", 2),
+                                                            field("CODFUNCAO", "N", 2),
+                                                            field("CODSUBFUNCAO", "N", 3),
+                                                            field("NATUREZAACAO", "N", 1),
+                                                            field("NROPROJATIV", "N", 3),
+                                                            field("ESFERAORCAMENTARIA", "N", 1),
+                                                            field("DESCACAODETALHADA", "S", 200),
+                                                            Layouts::blanks(100),
+                                                            Layouts::blanks(100),
+                                                            field("DESCACAOREDUZIDA", "S", 60),
+                                                            field("UNIDADEMEDIDA", "N", 2),
+                                                            field("METAS1ANO", "V", 15),
+                                                            field("METAS2ANO", "V", 15),
+                                                            field("METAS3ANO", "V", 15),
+                                                            field("METAS4ANO", "V", 15),
+                                                            field("RECURSOS1ANO", "V", 15),
+                                                            field("RECURSOS2ANO", "V", 15),
+                                                            field("RECURSOS3ANO", "V", 15),
+                                                            field("RECURSOS4ANO", "V", 15)});
     return layout;
 }
 
@@ -217,157 +204,124 @@ const RecordLayout &amp()
 
 void ANEXO_I_LPP(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("LPP") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("LPP"));
+    if (!file)
         return;
-    const QDate vigencia = primeiroDeJaneiro(state);
-    state.DescrREG = Msg::grupoLeiPpa();
-    ResultSet leis = ctx.writer.ExecutaSQL(QString::fromLatin1(LeiPpaSql));
-    ctx.observer.setPartialProgressRange(leis.size());
-    while (!leis.eof()) {
-        const QString nroLei = leis.text(QStringLiteral("nroLeiPPA"));
-        const QDate dataLei = leis.date(QStringLiteral("dataLeiPPA"));
+    const QDate vigencia = primeiroDeJaneiro(ctx.state);
+    ResultSet leis = file.select(Msg::grupoLeiPpa(), LeiPpaSql);
+    for (const ResultSet &lei : file.rows(leis)) {
+        const QString nroLei = lei.text(QStringLiteral("nroLeiPPA"));
+        const QDate dataLei = lei.date(QStringLiteral("dataLeiPPA"));
         if (Funcoes::Empty(nroLei))
-            ctx.Log(Msg::itemNumeroLeiPpa(), Msg::numeroLeiPpaVazio(), Msg::resolverNumeroLeiPpa());
+            ctx.error(
+                {Msg::itemNumeroLeiPpa(), Msg::numeroLeiPpaVazio(), Msg::resolverNumeroLeiPpa()});
         if (!dataLei.isValid())
-            ctx.Log(Msg::itemDataLeiPpa(), Msg::dataLeiPpaVazia(), Msg::resolverDataLeiPpa());
-        ctx.writer.GravaRegistro(PlanLayouts::lppLei(),
-                                 QStringList{nroLei, dataOuZeros(dataLei), QString()});
+            ctx.error({Msg::itemDataLeiPpa(), Msg::dataLeiPpaVazia(), Msg::resolverDataLeiPpa()});
+        file.write(PlanLayouts::lppLei(), lei,
+                   {{QStringLiteral("dataLeiPPA"), LawRecords::data(dataLei)}});
 
         // A publication date still to come is no publication.
-        QDate publicacao = leis.date(QStringLiteral("dataPubLeiPPA"));
+        QDate publicacao = lei.date(QStringLiteral("dataPubLeiPPA"));
         if (!publicacao.isValid() || publicacao > ctx.hoje()) {
-            ctx.Log(Msg::itemDataPublicacaoPpa(), Msg::dataPublicacaoPpaInvalida(),
-                    Msg::resolverDataPublicacaoPpa());
+            ctx.error({Msg::itemDataPublicacaoPpa(), Msg::dataPublicacaoPpaInvalida(),
+                       Msg::resolverDataPublicacaoPpa()});
             publicacao = QDate();
         }
-        ctx.writer.GravaRegistro(PlanLayouts::lppPublicacao(),
-                                 QStringList{MeioPublicacao,
-                                             leis.text(QStringLiteral("descMeioPPA")),
-                                             dataOuZeros(publicacao)});
+        file.write(PlanLayouts::lppPublicacao(), lei,
+                   {{QStringLiteral("codMeioPublicacao"), LawRecords::meioPublicacao()},
+                    {QStringLiteral("dataPubLeiPPA"), LawRecords::data(publicacao)}});
 
-        state.DescrREG = Msg::grupoAlteracoesPpa();
         const ResultSet alteracao =
-            ctx.writer.ExecutaSQL(QString::fromLatin1(AlteracaoPpaSql), {vigencia});
+            file.select(Msg::grupoAlteracoesPpa(), AlteracaoPpaSql, {vigencia});
         if (!alteracao.eof()) {
             // The number as record 10 takes it: its first six characters.
-            ctx.writer.GravaRegistro(
+            file.write(
                 PlanLayouts::lppAlteracao(),
-                QStringList{alteracao.text(QStringLiteral("LEI")).left(6),
-                            dataOuZeros(alteracao.date(QStringLiteral("DTLEI"))), QString()});
-            ctx.writer.GravaRegistro(
-                PlanLayouts::lppAlteracaoPublicacao(),
-                QStringList{MeioPublicacao, alteracao.text(QStringLiteral("VEICPUBL")),
-                            dataOuZeros(alteracao.date(QStringLiteral("DTPUBL")))});
+                {{QStringLiteral("nroLeiAlteracao"), alteracao.text(QStringLiteral("LEI")).left(6)},
+                 {QStringLiteral("dataLeiAlteracao"),
+                  LawRecords::data(alteracao.date(QStringLiteral("DTLEI")))}});
+            file.write(PlanLayouts::lppAlteracaoPublicacao(), alteracao,
+                       {{QStringLiteral("codMeioPublicacao"), LawRecords::meioPublicacao()},
+                        {QStringLiteral("dataPubLeiAlteracao"),
+                         LawRecords::data(alteracao.date(QStringLiteral("DTPUBL")))}});
         }
-        ctx.writer.Incrementa(leis);
     }
-    ctx.writer.Fechar_Arquivo(310);
 }
 
 void ANEXO_I_PRO(RunContext &ctx)
 {
-    RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("PRO") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("PRO"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoProgramas();
     ResultSet rows =
-        ctx.writer.ExecutaSQL(QString::fromLatin1(ProgramasSql), {primeiroDeJaneiro(state)});
-    ctx.observer.setPartialProgressRange(rows.size());
-    while (!rows.eof()) {
-        ctx.writer.GravaRegistro(PlanLayouts::pro(),
-                                 QStringList{rows.text(QStringLiteral("CODPROGRAMA")),
-                                             QStringLiteral("1"),
-                                             semQuebras(rows.text(QStringLiteral("NOMEPROGRAMA"))),
-                                             semQuebras(rows.text(QStringLiteral("OBJETIVO"))),
-                                             rows.text(QStringLiteral("TOTRECURSOS1ANO")),
-                                             rows.text(QStringLiteral("TOTRECURSOS2ANO")),
-                                             rows.text(QStringLiteral("TOTRECURSOS3ANO")),
-                                             rows.text(QStringLiteral("TOTRECURSOS4ANO"))});
-        ctx.writer.Incrementa(rows);
-    }
-    ctx.writer.Fechar_Arquivo(415);
+        file.select(Msg::grupoProgramas(), ProgramasSql, {primeiroDeJaneiro(ctx.state)});
+    for (const ResultSet &row : file.rows(rows))
+        file.write(
+            PlanLayouts::pro(), row,
+            {{QStringLiteral("constante"), QStringLiteral("1")},
+             {QStringLiteral("NOMEPROGRAMA"), semQuebras(row.text(QStringLiteral("NOMEPROGRAMA")))},
+             {QStringLiteral("OBJETIVO"), semQuebras(row.text(QStringLiteral("OBJETIVO")))}});
 }
 
 void ANEXO_I_AMP(RunContext &ctx)
 {
     RunState &state = ctx.state;
-    state.NomeARQ = QStringLiteral("AMP") + state.Exerc;
-    if (!ctx.writer.Criar_Arquivo())
+    auto file = ctx.open(QStringLiteral("AMP"));
+    if (!file)
         return;
-    state.DescrREG = Msg::grupoAcoes();
-    if (VerificaOrgaoDuplicado(ctx))
-        ctx.Log(Msg::itemCodigoOrgao(), IdentificationMessages::orgaoDuplicado(),
-                Msg::resolverCampoOrgao());
+    Checks::orgaoDuplicado(ctx);
 
-    ResultSet rows =
-        ctx.writer.ExecutaSQL(QString::fromLatin1(AcoesSql), {primeiroDeJaneiro(state)});
-    ctx.observer.setPartialProgressRange(rows.size());
+    ResultSet rows = file.select(Msg::grupoAcoes(), AcoesSql, {primeiroDeJaneiro(state)});
     AmpKeyList CdsAMP_DSP;
-    while (!rows.eof()) {
-        const QString programa = rows.text(QStringLiteral("CODPROGRAMA"));
-        const QString orgao = rows.text(QStringLiteral("CODORGAO"));
-        const QString unidade = rows.text(QStringLiteral("CODUNIDADE"));
-        const QString funcao = rows.text(QStringLiteral("CODFUNCAO"));
-        const QString subfuncao = rows.text(QStringLiteral("CODSUBFUNCAO"));
-        const QString natureza = rows.text(QStringLiteral("NATUREZAACAO"));
-        const QString numero = rows.text(QStringLiteral("NROPROJATIV"));
-        const QString detalhada = semQuebras(rows.text(QStringLiteral("DESCACAODETALHADA")));
-        const QString reduzida = semQuebras(rows.text(QStringLiteral("DESCACAOREDUZIDA")));
-        const QString unidadeMedida = rows.text(QStringLiteral("UNIDADEMEDIDA"));
+    for (const ResultSet &row : file.rows(rows)) {
+        const QString programa = row.text(QStringLiteral("CODPROGRAMA"));
+        const QString orgao = row.text(QStringLiteral("CODORGAO"));
+        const QString funcao = row.text(QStringLiteral("CODFUNCAO"));
+        const QString subfuncao = row.text(QStringLiteral("CODSUBFUNCAO"));
+        const QString natureza = row.text(QStringLiteral("NATUREZAACAO"));
+        const QString numero = row.text(QStringLiteral("NROPROJATIV"));
+        const QString detalhada = semQuebras(row.text(QStringLiteral("DESCACAODETALHADA")));
+        const QString reduzida = semQuebras(row.text(QStringLiteral("DESCACAOREDUZIDA")));
 
-        if (Funcoes::Empty(orgao))
-            ctx.Log(Msg::itemCodigoOrgao(), Msg::orgaoVazio(programa), Msg::resolverCampoOrgao());
+        Checks::codigoOrgao(ctx, orgao, Msg::orgaoVazio(programa));
         if (Funcoes::Empty(detalhada))
-            ctx.Log(Msg::itemAcaoDetalhada(), Msg::acaoDetalhadaVazia(programa, natureza, numero),
-                    Msg::resolverDescricaoProjAtiv());
+            ctx.error({Msg::itemAcaoDetalhada(),
+                       Msg::acaoDetalhadaVazia(programa, natureza, numero),
+                       Msg::resolverDescricaoProjAtiv()});
         if (Funcoes::Empty(reduzida))
-            ctx.Log(Msg::itemAcaoReduzida(), Msg::acaoReduzidaVazia(programa, natureza, numero),
-                    Msg::resolverIndicadorProjAtiv());
-        if (Funcoes::Empty(unidadeMedida))
-            ctx.Log(Msg::itemUnidadeMedida(),
-                    Msg::unidadeMedidaInvalida(programa, natureza, numero),
-                    Msg::resolverUnidadeMedida());
-        if (!ctx.log.Valida_Campos_Arquivos(Ret(QStringLiteral("N"), funcao, 2),
-                                            QStringLiteral("FC")))
-            ctx.Log(Msg::itemCodigoFuncao(), Msg::funcaoInexistente(funcao, programa),
-                    Msg::resolverFuncaoSubFuncao());
-        if (!ctx.log.Valida_Campos_Arquivos(Ret(QStringLiteral("N"), subfuncao, 3),
-                                            QStringLiteral("SF")))
-            ctx.Log(Msg::itemCodigoSubFuncao(), Msg::subFuncaoInexistente(subfuncao, programa),
-                    Msg::resolverFuncaoSubFuncao());
+            ctx.error({Msg::itemAcaoReduzida(), Msg::acaoReduzidaVazia(programa, natureza, numero),
+                       Msg::resolverIndicadorProjAtiv()});
+        if (Funcoes::Empty(row.text(QStringLiteral("UNIDADEMEDIDA"))))
+            ctx.error({Msg::itemUnidadeMedida(),
+                       Msg::unidadeMedidaInvalida(programa, natureza, numero),
+                       Msg::resolverUnidadeMedida()});
+        Checks::funcao(ctx, funcao, Msg::programa(programa), Msg::resolverFuncaoSubFuncao());
+        Checks::subFuncao(ctx, subfuncao, Msg::programa(programa), Msg::resolverFuncaoSubFuncao());
 
         AmpKeyList::Row chave;
-        chave.key = {programa, orgao, unidade, funcao, subfuncao, natureza, numero};
+        chave.key = {programa, orgao, row.text(QStringLiteral("CODUNIDADE")), funcao, subfuncao,
+                     natureza, numero};
         for (int ano = 0; ano < 4; ++ano)
-            chave.RECURSO[ano] = rows.money(QStringLiteral("RECURSOS%1ANO").arg(ano + 1));
+            chave.RECURSO[ano] = row.money(QStringLiteral("RECURSOS%1ANO").arg(ano + 1));
         CdsAMP_DSP.append(chave);
 
         // A negative resource is reported once per plan year, against the file's first line.
         for (int ano = 0; ano < 4; ++ano)
             if (chave.RECURSO.at(ano) < Money())
-                ctx.log.Log(state.Arq, Msg::itemValorRecursos(ano + 1),
-                            Msg::recursoNegativo(valorMensagem(chave.RECURSO.at(ano)), programa),
-                            Msg::resolverRecursosAcao(), 1);
+                ctx.log.Log(
+                    state.Arq, Msg::itemValorRecursos(ano + 1),
+                    Msg::recursoNegativo(CheckMessages::valor(chave.RECURSO.at(ano)), programa),
+                    Msg::resolverRecursosAcao(), 1);
 
-        QStringList values{programa,     orgao,     unidade,   funcao,
-                           subfuncao,    natureza,  numero,    esferaOrcamentaria(funcao),
-                           detalhada,    QString(), QString(), reduzida,
-                           unidadeMedida};
-        for (int ano = 1; ano <= 4; ++ano)
-            values << rows.text(QStringLiteral("METAS%1ANO").arg(ano));
-        for (int ano = 1; ano <= 4; ++ano)
-            values << rows.text(QStringLiteral("RECURSOS%1ANO").arg(ano));
-        ctx.writer.GravaRegistro(PlanLayouts::amp(), values);
+        file.write(PlanLayouts::amp(), row,
+                   {{QStringLiteral("ESFERAORCAMENTARIA"), esferaOrcamentaria(funcao)},
+                    {QStringLiteral("DESCACAODETALHADA"), detalhada},
+                    {QStringLiteral("DESCACAOREDUZIDA"), reduzida}});
         state.FezAMP = true;
-        ctx.writer.Incrementa(rows);
     }
     // The list of this run replaces the one of an earlier run only once it is complete.
     if (!rows.isEmpty())
         CdsAMP_DSP.save(ctx.pastaD);
-    ctx.writer.Fechar_Arquivo(600);
 }
 
 bool AMP_VERIFICA_CHAVES(const RunContext &ctx, const AmpKeyList &CdsAMP_DSP,
@@ -389,25 +343,23 @@ bool AMP_VERIFICA_VALOR_RECURSO(RunContext &ctx, AmpKeyList &CdsAMP_DSP, const A
 
     // The appropriations of every action and organ, added up by one query the first time.
     if (!CdsAMP_DSP.somasDotacaoLidas) {
-        const ResultSet rs = Sql::select(ctx.db, QString::fromLatin1(SomaDotacaoSql));
+        const ResultSet rs = Sql::select(ctx.db, QString::fromUtf8(SomaDotacaoSql));
         for (int i = 0; i < rs.size(); ++i)
             CdsAMP_DSP.somasDotacao.insert(
-                chaveSoma(rs.text(i, QStringLiteral("PROGRAMA")),
-                          rs.text(i, QStringLiteral("CODAUDESP")),
-                          rs.text(i, QStringLiteral("FUNCAO")),
-                          rs.text(i, QStringLiteral("SUBFUNCAO")),
-                          rs.text(i, QStringLiteral("NATUREZA")),
-                          rs.text(i, QStringLiteral("NUMERO"))),
+                chaveSoma(
+                    rs.text(i, QStringLiteral("PROGRAMA")), rs.text(i, QStringLiteral("CODAUDESP")),
+                    rs.text(i, QStringLiteral("FUNCAO")), rs.text(i, QStringLiteral("SUBFUNCAO")),
+                    rs.text(i, QStringLiteral("NATUREZA")), rs.text(i, QStringLiteral("NUMERO"))),
                 rs.money(i, QStringLiteral("RECURSO")));
         CdsAMP_DSP.somasDotacaoLidas = true;
     }
     const Money valorDsp = CdsAMP_DSP.somasDotacao.value(
-        chaveSoma(key.CODPROGRAMA, key.CODORGAO, key.CODFUNCAO, key.CODSUBFUNCAO,
-                  key.NATUREZAACAO, key.NROPROJATIV));
+        chaveSoma(key.CODPROGRAMA, key.CODORGAO, key.CODFUNCAO, key.CODSUBFUNCAO, key.NATUREZAACAO,
+                  key.NROPROJATIV));
 
     // The plan year of the fiscal year: 1 to 4; outside the plan the action has nothing.
     if (!CdsAMP_DSP.anoInicialPpa) {
-        const ResultSet plano = Sql::select(ctx.db, QString::fromLatin1(AnoInicialPpaSql));
+        const ResultSet plano = Sql::select(ctx.db, QString::fromUtf8(AnoInicialPpaSql));
         CdsAMP_DSP.anoInicialPpa =
             plano.isEmpty() ? 0 : int(plano.integer(0, QStringLiteral("ANOINI")));
     }
@@ -421,10 +373,11 @@ bool AMP_VERIFICA_VALOR_RECURSO(RunContext &ctx, AmpKeyList &CdsAMP_DSP, const A
 
     if (valorDsp == valorAmp)
         return true;
-    ctx.Log(Msg::itemIntegridadeAmpDsp(),
-            Msg::recursosDiferentes(ano, empresa, key.CODPROGRAMA, key.CODORGAO, key.CODFUNCAO,
-                                    key.CODSUBFUNCAO, key.NATUREZAACAO, key.NROPROJATIV,
-                                    valorMensagem(valorAmp), valorMensagem(valorDsp)),
-            Msg::resolverIntegridadeAmpDsp());
+    ctx.error(
+        {Msg::itemIntegridadeAmpDsp(),
+         Msg::recursosDiferentes(ano, empresa, key.CODPROGRAMA, key.CODORGAO, key.CODFUNCAO,
+                                 key.CODSUBFUNCAO, key.NATUREZAACAO, key.NROPROJATIV,
+                                 CheckMessages::valor(valorAmp), CheckMessages::valor(valorDsp)),
+         Msg::resolverIntegridadeAmpDsp()});
     return false;
 }

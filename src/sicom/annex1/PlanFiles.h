@@ -41,12 +41,12 @@ bool AMP_VERIFICA_VALOR_RECURSO(RunContext &ctx, AmpKeyList &CdsAMP_DSP, const A
 
 // Record layouts of the three files.
 namespace PlanLayouts {
-// LPP: 318 characters, closing width 310. The dates of the four records are written DDMMYYYY,
+// LPP: 318 characters. The dates of the four records are written DDMMYYYY,
 // or "00000000" when missing (numeric fields of 8: see PlanFiles.cpp).
 const RecordLayout &lppLei();                 // "10"
 const RecordLayout &lppPublicacao();          // "11"
 const RecordLayout &lppAlteracao();           // "20"
 const RecordLayout &lppAlteracaoPublicacao(); // "21"
-const RecordLayout &pro();                    // "10", 423 characters, closing width 415
-const RecordLayout &amp();                    // "10", 608 characters, closing width 600
+const RecordLayout &pro();                    // "10", 423 characters
+const RecordLayout &amp();                    // "10", 608 characters
 } // namespace PlanLayouts

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sicom/CheckMessages.h"
+
 #include <QString>
 
 // Texts of the multi-year plan files of the planning submission (LPP, PRO, AMP) and of the
@@ -38,10 +40,6 @@ inline QString itemDataPublicacaoPpa()
 {
     return QStringLiteral("Data Lei Publicação PPA");
 }
-inline QString itemCodigoOrgao()
-{
-    return QStringLiteral("Código do Órgão");
-}
 inline QString itemAcaoDetalhada()
 {
     return QStringLiteral("Descrição Ação Detalhada");
@@ -53,14 +51,6 @@ inline QString itemAcaoReduzida()
 inline QString itemUnidadeMedida()
 {
     return QStringLiteral("Unidade Medida");
-}
-inline QString itemCodigoFuncao()
-{
-    return QStringLiteral("Código Função");
-}
-inline QString itemCodigoSubFuncao()
-{
-    return QStringLiteral("Código Sub Função");
 }
 // "Valor Recursos do 1º Ano" .. "Valor Recursos do 4º Ano".
 inline QString itemValorRecursos(int ano)
@@ -86,10 +76,6 @@ inline QString dataPublicacaoPpaInvalida()
     return QStringLiteral("A data de publicação da Lei do PPA não pode ser maior que a data atual "
                           "ou vazia");
 }
-inline QString orgaoVazio(const QString &programa)
-{
-    return QStringLiteral("O código do órgão não pode ser vazio. Programa: ") + programa;
-}
 // The action as "nature.number" ("2.001").
 inline QString acao(const QString &programa, const QString &natureza, const QString &numero)
 {
@@ -114,16 +100,14 @@ inline QString unidadeMedidaInvalida(const QString &programa, const QString &nat
     return QStringLiteral("Referência inválida à Tabela de Unidade de Medida do TCE. ") +
            acao(programa, natureza, numero);
 }
-inline QString funcaoInexistente(const QString &funcao, const QString &programa)
+inline QString orgaoVazio(const QString &programa)
 {
-    return QStringLiteral("O código ") + funcao +
-           QStringLiteral(" de Função não existe na tabela oficial do TCE. Programa: ") + programa;
+    return CheckMessages::orgaoVazio() + QStringLiteral(". Programa: ") + programa;
 }
-inline QString subFuncaoInexistente(const QString &subfuncao, const QString &programa)
+// ". Programa: <programa>" after the shared function and sub-function messages.
+inline QString programa(const QString &programa)
 {
-    return QStringLiteral("O código ") + subfuncao +
-           QStringLiteral(" de Sub Função não existe na tabela oficial do TCE. Programa: ") +
-           programa;
+    return QStringLiteral(". Programa: ") + programa;
 }
 // valor: the amount as "1.234,50" (dot thousands separators, decimal comma).
 inline QString recursoNegativo(const QString &valor, const QString &programa)
@@ -159,10 +143,6 @@ inline QString resolverDataLeiPpa()
 inline QString resolverDataPublicacaoPpa()
 {
     return QStringLiteral("Módulo PPA/LDO > Lei do PPA > Campo Data de Publicação");
-}
-inline QString resolverCampoOrgao()
-{
-    return QStringLiteral("SICOM > Configurações > Entidade > Campo Órgão ");
 }
 inline QString resolverDescricaoProjAtiv()
 {

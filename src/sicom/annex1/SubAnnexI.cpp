@@ -3,6 +3,8 @@
 #include "common/Funcoes.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
+#include "sicom/FileRegistry.h"
+#include "sicom/GenerationChoices.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/annex1/BudgetFiles.h"
@@ -21,75 +23,63 @@ QString runTypeText()
 
 QStringList checklistTexts()
 {
-    return {
-        QStringLiteral("AMP   - ARQUIVO DAS AÇÕES E METAS DO PPA"),
-        QStringLiteral("DSP   - ARQUIVO DAS DESPESAS DO ORÇAMENTO"),
-        QStringLiteral("IDE   - ARQUIVO DE IDENTIFICAÇÃO"),
-        QStringLiteral("ISI   - ARQUIVO DE INFORMAÇÕES DO SISTEMA DE INFORMÁTICA"),
-        QStringLiteral("LDO   - ARQUIVO DAS LEIS DE DIRETRIZES ORÇAMENTÁRIAS E METAS FISCAIS"),
-        QStringLiteral("LOC   - ARQUIVO DAS LEIS DO ORÇAMENTO E PERCENTUAIS"),
-        QStringLiteral("LPP   - ARQUIVO DAS LEIS DO PPA – PLANO PLURIANUAL"),
-        QStringLiteral("ORGAO - ARQUIVO DOS ÓRGÃOS"),
-        QStringLiteral("PRO   - ARQUIVO DOS PROGRAMAS DO PPA"),
-        QStringLiteral("REC   - ARQUIVO DAS RECEITAS DO ORÇAMENTO"),
-        QStringLiteral("UOC   - ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS"),
-    };
+    return FileRegistry::checklistTexts(RunType::SubAnnexI);
 }
 
 const QList<FileRoutine> &routines()
 {
     namespace L = IdentificationLayouts;
     namespace P = PlanLayouts;
+    namespace B = BudgetLawLayouts;
+    using R = FileNameRule;
     static const QList<FileRoutine> list{
-        {QStringLiteral("IDE"), &ANEXO_I_IDE, {L::ide()}},
-        {QStringLiteral("ORGAO"), &ANEXO_I_ORGAO, {L::orgao()}},
-        {QStringLiteral("ISI"), static_cast<void (*)(RunContext &)>(&ANEXO_I_ISI), {L::isi()}},
-        {QStringLiteral("UOC"), &ANEXO_I_UOC, {L::uoc()}},
-        {QStringLiteral("LPP"),
-         &ANEXO_I_LPP,
-         {P::lppLei(), P::lppPublicacao(), P::lppAlteracao(), P::lppAlteracaoPublicacao()}},
-        {QStringLiteral("PRO"), &ANEXO_I_PRO, {P::pro()}},
-        {QStringLiteral("AMP"), &ANEXO_I_AMP, {P::amp()}},
-        {QStringLiteral("LDO"), &ANEXO_I_LDO, BudgetLawLayouts::ldo()},
-        {QStringLiteral("LOC"), &ANEXO_I_LOC, BudgetLawLayouts::loc()},
-        {QStringLiteral("REC"), &ANEXO_I_REC, BudgetLayouts::rec()},
-        {QStringLiteral("DSP"), &ANEXO_I_DSP, BudgetLayouts::dsp()},
+        FileRoutine::make(QStringLiteral("IDE"), R::Code,
+                          QStringLiteral("ARQUIVO DE IDENTIFICAÇÃO"), {L::ide()}, &ANEXO_I_IDE,
+                          Closing::None),
+        FileRoutine::make(QStringLiteral("ORGAO"), R::Code, QStringLiteral("ARQUIVO DOS ÓRGÃOS"),
+                          {L::orgao()}, &ANEXO_I_ORGAO),
+        FileRoutine::make(QStringLiteral("ISI"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DE INFORMAÇÕES DO SISTEMA DE INFORMÁTICA"),
+                          {L::isi()}, static_cast<void (*)(RunContext &)>(&ANEXO_I_ISI)),
+        FileRoutine::make(QStringLiteral("UOC"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS"), {L::uoc()},
+                          &ANEXO_I_UOC),
+        FileRoutine::make(
+            QStringLiteral("LPP"), R::CodeExercicio,
+            QStringLiteral("ARQUIVO DAS LEIS DO PPA – PLANO PLURIANUAL"),
+            {P::lppLei(), P::lppPublicacao(), P::lppAlteracao(), P::lppAlteracaoPublicacao()},
+            &ANEXO_I_LPP),
+        FileRoutine::make(QStringLiteral("PRO"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DOS PROGRAMAS DO PPA"), {P::pro()}, &ANEXO_I_PRO),
+        FileRoutine::make(QStringLiteral("AMP"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DAS AÇÕES E METAS DO PPA"), {P::amp()},
+                          &ANEXO_I_AMP),
+        FileRoutine::make(
+            QStringLiteral("LDO"), R::CodeExercicio,
+            QStringLiteral("ARQUIVO DAS LEIS DE DIRETRIZES ORÇAMENTÁRIAS E METAS FISCAIS"),
+            {B::ldoLei(), B::ldoPublicacao(), B::ldoMetasFiscais(), B::ldoMetasBimestrais()},
+            &ANEXO_I_LDO),
+        FileRoutine::make(QStringLiteral("LOC"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DAS LEIS DO ORÇAMENTO E PERCENTUAIS"),
+                          {B::locLei(), B::locPublicacao()}, &ANEXO_I_LOC),
+        FileRoutine::make(QStringLiteral("REC"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DAS RECEITAS DO ORÇAMENTO"),
+                          {BudgetLayouts::recReceita(), BudgetLayouts::recFonte()}, &ANEXO_I_REC),
+        FileRoutine::make(QStringLiteral("DSP"), R::CodeExercicio,
+                          QStringLiteral("ARQUIVO DAS DESPESAS DO ORÇAMENTO"),
+                          {BudgetLayouts::dspDespesa(), BudgetLayouts::dspFonte()}, &ANEXO_I_DSP),
     };
     return list;
 }
 
 const FileRoutine *routine(const QString &name)
 {
-    const QString code = name.trimmed().toUpper();
-    for (const FileRoutine &r : routines())
-        if (r.name == code)
-            return &r;
-    return nullptr;
+    return FileRegistry::find(RunType::SubAnnexI, name);
 }
 
 QList<RunState::ChecklistEntry> checklist(const QStringList &names)
 {
-    QStringList codes;
-    for (const QString &name : names) {
-        const FileRoutine *r = routine(name);
-        if (!r) {
-            QStringList known;
-            for (const FileRoutine &each : routines())
-                known << each.name;
-            throw SicomError(QStringLiteral("O arquivo \"%1\" não é gerado no %2. Arquivos "
-                                            "disponíveis: %3.")
-                                 .arg(name, runTypeText(), known.join(QStringLiteral(", "))),
-                             QStringLiteral("SubAnnexI::checklist"));
-        }
-        codes << r->name;
-    }
-    QList<RunState::ChecklistEntry> entries;
-    for (const QString &text : checklistTexts()) {
-        // The entry's code is its text up to the first blank ("ORGAO - ..." gives ORGAO).
-        const QString code = text.section(QLatin1Char(' '), 0, 0);
-        entries.append({text, codes.contains(code)});
-    }
-    return entries;
+    return GenerationChoices::checklist(RunType::SubAnnexI, names);
 }
 
 void prepareRunState(RunState &state, const QSqlDatabase &db, const QString &outputFolder,
@@ -115,6 +105,12 @@ void prepareRunState(RunState &state, const QSqlDatabase &db, const QString &out
     state.CodENTIDADE =
         executive.isEmpty() ? QString() : executive.text(QStringLiteral("Empresa")).trimmed();
     state.Mes.clear();
+    state.runType = RunType::SubAnnexI;
+    state.ano = state.Exerc.toInt();
+    state.mes = 0;
+    state.entidade = state.CodENTIDADE.toLongLong();
+    state.dataIni = QDate();
+    state.dataFim = QDate();
     state.MesAno = Funcoes::Right(state.Exerc, 2);
     state.DataINI.clear();
     state.DataFIM.clear();

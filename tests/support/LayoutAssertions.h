@@ -19,9 +19,9 @@ inline ::testing::AssertionResult fileMatchesLayouts(const QString &path,
     return ::testing::AssertionFailure() << problems.join(QLatin1Char('\n')).toStdString();
 }
 
-// The whole content of a file, as bytes.
+// The whole content of a file, as bytes; "<sem arquivo>" when it cannot be read.
 inline QByteArray fileBytes(const QString &path)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<sem arquivo>");
 }

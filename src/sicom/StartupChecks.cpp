@@ -1,4 +1,4 @@
-#include "app/StartupChecks.h"
+#include "sicom/StartupChecks.h"
 
 #include "common/FileNames.h"
 #include "data/Sql.h"
@@ -45,6 +45,14 @@ std::optional<QString> checkSchema(const QString &year, const QString &nroScript
     return QStringLiteral("Atualize e Execute o arquivo \"ESTRUTOR\" (Definição das "
                           "Tabelas(Estrutor)) do atual exercício (") +
            year + QStringLiteral(")\r\rVersão Atual: \"") + nroScript + QLatin1Char('"');
+}
+
+std::optional<QString> checkDatabase(const QSqlDatabase &db)
+{
+    const ClientRecord client = readClient(db);
+    if (auto refused = checkYear(client.year))
+        return refused;
+    return checkSchema(client.year, readSchemaNumber(db));
 }
 
 qint64 versionNumber(const QString &versionText)

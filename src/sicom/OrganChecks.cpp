@@ -1,12 +1,12 @@
-#include "sicom/annex1/OrganChecks.h"
+#include "sicom/OrganChecks.h"
 
 #include "common/Funcoes.h"
 #include "data/Sql.h"
+#include "sicom/CheckMessages.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunState.h"
-#include "sicom/annex1/IdentificationMessages.h"
 
-namespace Msg = IdentificationMessages;
+namespace Msg = CheckMessages;
 
 namespace {
 
@@ -17,7 +17,7 @@ const char *const OrgaoDuplicadoSql = "SELECT   COUNT(*),   CODAUDESP  FROM   TA
 
 bool VerificaOrgaoDuplicado(RunContext &ctx)
 {
-    return !Sql::select(ctx.db, QString::fromLatin1(OrgaoDuplicadoSql)).isEmpty();
+    return !Sql::select(ctx.db, QString::fromUtf8(OrgaoDuplicadoSql)).isEmpty();
 }
 
 QString BuscaOrgao(RunContext &ctx, const QString &entidade, const QString &CodAudesp,

@@ -6,9 +6,9 @@
 
 #include <optional>
 
-// The checks the main window makes before it offers its buttons: the database's fiscal year, its
-// schema number and the suite's auxiliary-tables tool. Each returns the message that refuses
-// the start, or no value when the check passes. No widgets here.
+// The checks the desktop program makes before it offers its buttons, and the command-line program
+// before a run: the database's fiscal year, its schema number and the suite's auxiliary-tables
+// tool. Each returns the message that refuses the start, or no value when the check passes.
 namespace StartupChecks {
 
 inline const QString kRequiredYear = QStringLiteral("2015");
@@ -34,6 +34,10 @@ QString readSchemaNumber(const QSqlDatabase &db);
 
 std::optional<QString> checkYear(const QString &anoAtu);
 std::optional<QString> checkSchema(const QString &year, const QString &nroScript);
+
+// The year and the schema checks on an open database, in that order. Throws SicomError when a
+// query fails.
+std::optional<QString> checkDatabase(const QSqlDatabase &db);
 
 // A file version as one number: its four numbers (major, minor, release, build) written one
 // after the other ("8.0.0.157" gives 800157, "8.0.1.0" gives 8010). Missing numbers count as 0;

@@ -1,4 +1,4 @@
-#include "app/DataRepairs.h"
+#include "sicom/DataRepairs.h"
 
 #include "common/SicomError.h"
 #include "data/ErrorTranslation.h"

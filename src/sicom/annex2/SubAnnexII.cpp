@@ -1,0 +1,72 @@
+#include "sicom/annex2/SubAnnexII.h"
+
+namespace SubAnnexII {
+
+namespace {
+
+// A monthly file this version does not write yet: named code + MesAno.
+FileRoutine pending(const char *code, const char *title)
+{
+    return FileRoutine::make(QString::fromLatin1(code), FileNameRule::CodeMesAno,
+                             QString::fromUtf8(title), {}, nullptr);
+}
+
+} // namespace
+
+const QList<FileRoutine> &routines()
+{
+    static const QList<FileRoutine> list = [] {
+        QList<FileRoutine> l{
+            FileRoutine::make(QStringLiteral("IDE"), FileNameRule::Code,
+                              QStringLiteral("ARQUIVO DE IDENTIFICAÇÃO"), {}, nullptr,
+                              Closing::None),
+            FileRoutine::make(QStringLiteral("ORGAO"), FileNameRule::Code,
+                              QStringLiteral("ARQUIVO DOS ÓRGÃOS"), {}, nullptr),
+            pending("ISI", "ARQUIVO DE INFORMAÇÕES DO SISTEMA DE INFORMÁTICA"),
+            pending("UOC", "ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS"),
+            pending("REC", "ARQUIVO DAS RECEITAS"),
+            pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
+            pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
+            pending("COB", "ARQUIVO DO CADASTRO DE OBRAS"),
+            pending("EMP", "ARQUIVO DOS EMPENHOS"),
+            pending("ANL", "ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
+            pending("EOC", "ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
+            pending("LQD", "ARQUIVO DAS LIQUIDAÇÕES"),
+            pending("ALQ", "ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
+            pending("EXT", "ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
+            pending("AEX", "ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
+            pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
+            pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
+            pending("RSP", "ARQUIVO DOS RESTOS A PAGAR"),
+            pending("CON", "ARQUIVO DOS CONTRATOS"),
+            pending("CVC", "ARQUIVO DOS VEÍCULOS E CONSUMO DE COMBUSTÍVEL"),
+            pending("ECL", "ARQUIVO DO ESTOQUE DE COMBUSTÍVEIS E LUBRIFICANTES"),
+            pending("DFR", "ARQUIVO DO DETALHAMENTO DA FONTE DE RECURSO"),
+            pending("DIC", "ARQUIVO DA DÍVIDA CONSOLIDADA"),
+            pending("DCL", "ARQUIVO DOS DADOS COMPLEMENTARES À LRF"),
+            pending("PAR", "ARQUIVO DA PROJEÇÃO ATUARIAL DO RPPS"),
+            pending("PCT", "ARQUIVO DO PLANO DE CONTAS"),
+            pending("TRB", "ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS"),
+            pending("TFR", "TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
+            pending("AAL", "ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
+            pending("ABL", "ARQUIVO DE ABERTURA DA LICITAÇÃO"),
+            pending("ARP", "ARQUIVO DAS ADESÕES A REGISTRO DE PREÇOS"),
+            pending("DMR", "ARQUIVO DOS DECRETOS MUNICIPAIS REGULAMENTADORES"),
+            pending("DSI", "ARQUIVO DAS DISPENSAS E INEXIGIBILIDADES"),
+            pending("HBL", "ARQUIVO DA HABILITAÇÃO DA LICITAÇÃO"),
+            pending("HML", "ARQUIVO DA HOMOLOGAÇÃO DA LICITAÇÃO"),
+            pending("JGL", "ARQUIVO DO JULGAMENTO DA LICITAÇÃO"),
+            pending("LNC", "ARQUIVO DE LANÇAMENTOS CONTÁBEIS"),
+            pending("PRL", "ARQUIVO DOS PARECERES DA LICITAÇÃO"),
+            pending("RPL", "ARQUIVO DOS RESPONSÁVEIS PELA LICITAÇÃO"),
+            pending("CTB", "ARQUIVO DAS CONTAS BANCÁRIAS E CAIXA"),
+        };
+        FileRoutine blc = pending("BLC", "ARQUIVO DO BALANCETE CONTÁBIL (vetado)");
+        blc.vetoed = true;
+        l << blc;
+        return l;
+    }();
+    return list;
+}
+
+} // namespace SubAnnexII
