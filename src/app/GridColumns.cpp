@@ -22,8 +22,9 @@ constexpr int kMinimumStretchWidth = 80;
 class Fitter : public QObject
 {
 public:
-    Fitter(QTableView *grid, QList<Stretch> stretch, int maxWidth)
-        : QObject(grid), m_grid(grid), m_stretch(std::move(stretch)), m_maxWidth(maxWidth)
+    Fitter(QTableView *grid, QList<Stretch> stretch, int maxWidth, QList<int> trailing)
+        : QObject(grid), m_grid(grid), m_stretch(std::move(stretch)), m_maxWidth(maxWidth),
+          m_trailing(std::move(trailing))
     {
         setObjectName(QLatin1String(kFitterName));
         grid->viewport()->installEventFilter(this);
@@ -72,7 +73,14 @@ public:
             fixed -= widths.at(lastVisible);
         }
         const int available = m_grid->viewport()->width();
-        const int left = available - fixed;
+        int left = available - fixed;
+        if (!m_stretch.isEmpty() && left < available * 45 / 100) {
+            // Too narrow: the trailing columns go past the right edge first.
+            for (int column : std::as_const(m_trailing))
+                if (column >= 0 && column < columns && !m_grid->isColumnHidden(column) &&
+                    stretchWeights.at(column) == 0)
+                    left += widths.at(column);
+        }
         for (int column = 0; column < columns; ++column) {
             if (m_grid->isColumnHidden(column))
                 continue;
@@ -127,6 +135,7 @@ private:
     QPointer<QAbstractItemModel> m_model;
     QList<Stretch> m_stretch;
     int m_maxWidth;
+    QList<int> m_trailing;
     bool m_pending = false;
 };
 
@@ -190,14 +199,15 @@ bool CellDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
 
-void install(QTableView *grid, const QList<Stretch> &stretch, int maxWidth)
+void install(QTableView *grid, const QList<Stretch> &stretch, int maxWidth,
+             const QList<int> &trailing)
 {
     if (!grid)
         return;
     if (auto *old = grid->findChild<QObject *>(QLatin1String(kFitterName),
                                                 Qt::FindDirectChildrenOnly))
         delete old;
-    auto *fitter = new Fitter(grid, stretch, maxWidth);
+    auto *fitter = new Fitter(grid, stretch, maxWidth, trailing);
     fitter->schedule();
 }
 

@@ -38,7 +38,11 @@ struct Stretch
 // that short codes stay narrow and names and texts get the room. The grid is fitted again when
 // it is resized and when its model's rows change. Without stretch columns the last visible
 // column takes what is left.
-void install(QTableView *grid, const QList<Stretch> &stretch = {}, int maxWidth = 360);
+// `trailing` are columns at the end of the grid that may be left past its right edge (reached
+// by scrolling) when the grid is too narrow for them and a readable share of the stretch
+// columns.
+void install(QTableView *grid, const QList<Stretch> &stretch = {}, int maxWidth = 360,
+             const QList<int> &trailing = {});
 // Fits the grid now (install() does it on its own afterwards).
 void fit(QTableView *grid);
 

@@ -273,14 +273,20 @@ QWidget *TFrmGeraSicom::buildParameters()
         QStringLiteral("CheckDetalhamento"),
         QStringLiteral("Adaptar movimentação bancária para Detalhamento por Fonte de Recurso"),
         false);
-    const QList<QCheckBox *> options{
-        m_checkZipar,          m_checkDotacao2012,     m_checkFazReg93,
-        m_checkGerarLicitacao, m_checkGerarPlanoConta, m_checkFornecedorContrato,
-        m_checkCnpjCpf,        m_checkGerarUoc,        m_checkDetalhamento};
+    // Two columns with the short captions on the left, the long one on a line of its own: the
+    // options fit a 1024-pixel screen without sideways scrolling.
+    const QList<QCheckBox *> left{m_checkZipar, m_checkDotacao2012, m_checkGerarLicitacao,
+                                  m_checkGerarPlanoConta};
+    const QList<QCheckBox *> right{m_checkFazReg93, m_checkFornecedorContrato, m_checkCnpjCpf,
+                                   m_checkGerarUoc};
     auto *optionGrid = new QGridLayout;
     optionGrid->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < options.size(); ++i)
-        optionGrid->addWidget(options.at(i), i / 3, i % 3);
+    for (int i = 0; i < left.size(); ++i) {
+        optionGrid->addWidget(left.at(i), i, 0);
+        optionGrid->addWidget(right.at(i), i, 1);
+    }
+    optionGrid->addWidget(m_checkDetalhamento, int(left.size()), 0, 1, 2);
+    optionGrid->setColumnStretch(2, 1);
     grid->addLayout(optionGrid, 6, 0, 1, 4);
 
     m_edtOculto = new QLineEdit;
@@ -408,7 +414,8 @@ QWidget *TFrmGeraSicom::buildLogTab()
     // The description and the hint share what the short columns leave: no sideways scrolling
     // to read them (the whole text is in the cell's tool tip and in the memo below).
     GridColumns::install(m_gridLog,
-                         {{ErrorLogModel::Descricao, 3}, {ErrorLogModel::Resolver, 2}}, 200);
+                         {{ErrorLogModel::Descricao, 3}, {ErrorLogModel::Resolver, 2}}, 160,
+                         {ErrorLogModel::Data, ErrorLogModel::Hora});
     m_gridLog->installEventFilter(this); // key release: the cell's text to the memo
     connect(m_gridLog, &QTableView::clicked, this, [this] { copyLogCellToMemo(); });
     splitter->addWidget(m_gridLog);

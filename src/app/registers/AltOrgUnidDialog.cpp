@@ -84,6 +84,7 @@ AltOrgUnidDialog::AltOrgUnidDialog(AppContext &context, QWidget *parent)
     m_locEmpresa->setToolTip(RegisterMessages::kLocEmpresaTitle);
     m_locEmpresa->setAutoDefault(false);
     m_locEmpresa->setFocusPolicy(Qt::NoFocus);
+    m_locEmpresa->setFixedWidth(m_locEmpresa->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     m_nome = new QLabel(fields);
     auto *entityRow = new QHBoxLayout;
     entityRow->addWidget(m_empresa);
@@ -98,7 +99,9 @@ AltOrgUnidDialog::AltOrgUnidDialog(AppContext &context, QWidget *parent)
     m_justificativa = new QLineEdit(fields);
     m_justificativa->setMaxLength(255);
     RegisterWidgets::makeUpperCase(m_justificativa);
-    form->addRow(QStringLiteral("E&ntidade"), entityRow);
+    auto *entityLabel = new QLabel(QStringLiteral("E&ntidade"), fields);
+    entityLabel->setBuddy(m_empresa);
+    form->addRow(entityLabel, entityRow);
     form->addRow(QStringLiteral("Orgão Origem"), m_orgaoOri);
     form->addRow(QStringLiteral("Unidade Origem"), m_unidOri);
     form->addRow(QStringLiteral("Orgão Destino"), m_orgaoDest);

@@ -55,8 +55,10 @@ MunicipioDialog::MunicipioDialog(AppContext &context, QWidget *parent)
     resize(900, 600);
     setNothingToChangeMessage(RegisterMessages::kNaoExistemParaAlterar,
                               RegisterMessages::kInformacao, Kind::Information);
-    setColumns({{kCodMunicipio, QStringLiteral("Cód. Munic.")},
-                {kMunicipio, QStringLiteral("Municipio")},
+    // Every organ is of the chosen municipality (shown above the grid and in the fields): the
+    // grid gives its width to the organs.
+    setColumns({{kCodMunicipio, QStringLiteral("Cód. Munic."), false},
+                {kMunicipio, QStringLiteral("Municipio"), false},
                 {kCodOrgao, QStringLiteral("Cód. Orgão")},
                 {kOrgao, QStringLiteral("Orgão")},
                 {kCodTipoOrgao, QStringLiteral("Cód. Tipo")},
