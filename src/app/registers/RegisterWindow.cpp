@@ -19,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
@@ -499,6 +500,25 @@ void RegisterWindow::closeWindow()
 }
 
 // ---- Keys and closing ---------------------------------------------------------------------
+
+void RegisterWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // A register opened as a window of its own comes up over the middle of the main window,
+    // inside the screen.
+    if (m_placed || !isWindow() || !parentWidget())
+        return;
+    m_placed = true;
+    const QRect owner = parentWidget()->window()->frameGeometry();
+    QRect placed(QPoint(0, 0), frameGeometry().size());
+    placed.moveCenter(owner.center());
+    if (const QScreen *screen = parentWidget()->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
+        placed.moveTop(qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height())));
+    }
+    move(placed.topLeft());
+}
 
 void RegisterWindow::keyPressEvent(QKeyEvent *event)
 {

@@ -187,6 +187,7 @@ protected:
     // The field that gets the focus when an edit begins (the first typed field by default).
     virtual QWidget *firstField() const;
 
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -219,6 +220,7 @@ private:
     bool m_typed = false;
     bool m_filling = false; // the window itself is filling the fields
     bool m_loading = false;
+    bool m_placed = false;
     QString m_nothingToChange;
     QString m_nothingToChangeTitle;
     Interaction::MessageKind m_nothingToChangeKind = Interaction::MessageKind::Warning;
