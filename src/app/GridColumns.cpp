@@ -6,10 +6,10 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QToolTip>
 
 namespace GridColumns {
 
@@ -204,8 +204,8 @@ void install(QTableView *grid, const QList<Stretch> &stretch, int maxWidth,
 {
     if (!grid)
         return;
-    if (auto *old = grid->findChild<QObject *>(QLatin1String(kFitterName),
-                                                Qt::FindDirectChildrenOnly))
+    if (auto *old =
+            grid->findChild<QObject *>(QLatin1String(kFitterName), Qt::FindDirectChildrenOnly))
         delete old;
     auto *fitter = new Fitter(grid, stretch, maxWidth, trailing);
     fitter->schedule();
@@ -215,8 +215,8 @@ void fit(QTableView *grid)
 {
     if (!grid)
         return;
-    if (auto *fitter = static_cast<Fitter *>(grid->findChild<QObject *>(
-            QLatin1String(kFitterName), Qt::FindDirectChildrenOnly)))
+    if (auto *fitter = static_cast<Fitter *>(
+            grid->findChild<QObject *>(QLatin1String(kFitterName), Qt::FindDirectChildrenOnly)))
         fitter->fitNow();
 }
 

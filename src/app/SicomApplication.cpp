@@ -22,8 +22,8 @@ bool SicomApplication::installPortuguese()
     const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
     QLocale::setDefault(brazil);
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    const bool base = m_qtBaseTranslator.load(brazil, QStringLiteral("qtbase"),
-                                              QStringLiteral("_"), folder);
+    const bool base =
+        m_qtBaseTranslator.load(brazil, QStringLiteral("qtbase"), QStringLiteral("_"), folder);
     if (base)
         installTranslator(&m_qtBaseTranslator);
     // The meta catalogue "qt" adds the texts of the other Qt modules when present.

@@ -445,8 +445,10 @@ TEST_F(GenerationWindowTest, LogGridCopiesCellsAndSorts)
     // Description and hint share the grid's width: nothing to scroll sideways.
     GridColumns::fit(grid);
     EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
-    EXPECT_GT(grid->columnWidth(ErrorLogModel::Descricao), grid->columnWidth(ErrorLogModel::Registro));
-    EXPECT_GT(grid->columnWidth(ErrorLogModel::Resolver), grid->columnWidth(ErrorLogModel::Registro));
+    EXPECT_GT(grid->columnWidth(ErrorLogModel::Descricao),
+              grid->columnWidth(ErrorLogModel::Registro));
+    EXPECT_GT(grid->columnWidth(ErrorLogModel::Resolver),
+              grid->columnWidth(ErrorLogModel::Registro));
     EXPECT_FALSE(model->index(0, ErrorLogModel::Status).data(Qt::DecorationRole).isNull());
     EXPECT_FALSE(model->index(0, ErrorLogModel::Status).data().isValid()); // icon only
 
@@ -511,8 +513,8 @@ TEST_F(GenerationWindowTest, ConfirmarRunsThePlanningGeneration)
     EXPECT_TRUE(window->btnConfirma()->isEnabled());
 
     // The end of the run says where the archive is, and the list marks the packed files.
-    const QString where = QStringLiteral("Arquivo compactado: ") +
-                          QDir::toNativeSeparators(QDir::cleanPath(archive));
+    const QString where =
+        QStringLiteral("Arquivo compactado: ") + QDir::toNativeSeparators(QDir::cleanPath(archive));
     bool named = false;
     for (const QString &text : messageTexts())
         named = named || text.endsWith(QStringLiteral("\r\r") + where);

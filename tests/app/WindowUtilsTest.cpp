@@ -1,5 +1,5 @@
-#include "app/SicomApplication.h"
 #include "app/WindowUtils.h"
+#include "app/SicomApplication.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -10,8 +10,8 @@
 #include "data/Settings.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/GenerationMessages.h"
-#include "sicom/RunSequenceMessages.h"
 #include "sicom/ReferenceMonths.h"
+#include "sicom/RunSequenceMessages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSet>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,6 +35,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -246,8 +246,8 @@ QWidget *TFrmGeraSicom::buildParameters()
     m_comboDescrExtra->setObjectName(QStringLiteral("ComboDescrExtra"));
     m_comboDescrExtra->addItems(GenerationSettings::extraDescriptionTexts());
     m_comboDescrExtra->setCurrentIndex(2);
-    grid->addWidget(captionFor(QStringLiteral("&Descrição das Fichas Extras"), m_comboDescrExtra), 5,
-                    0);
+    grid->addWidget(captionFor(QStringLiteral("&Descrição das Fichas Extras"), m_comboDescrExtra),
+                    5, 0);
     grid->addWidget(m_comboDescrExtra, 5, 1);
 
     m_checkZipar =
@@ -413,9 +413,8 @@ QWidget *TFrmGeraSicom::buildLogTab()
     WindowUtils::installGridSorting(m_gridLog);
     // The description and the hint share what the short columns leave: no sideways scrolling
     // to read them (the whole text is in the cell's tool tip and in the memo below).
-    GridColumns::install(m_gridLog,
-                         {{ErrorLogModel::Descricao, 3}, {ErrorLogModel::Resolver, 2}}, 160,
-                         {ErrorLogModel::Data, ErrorLogModel::Hora});
+    GridColumns::install(m_gridLog, {{ErrorLogModel::Descricao, 3}, {ErrorLogModel::Resolver, 2}},
+                         160, {ErrorLogModel::Data, ErrorLogModel::Hora});
     m_gridLog->installEventFilter(this); // key release: the cell's text to the memo
     connect(m_gridLog, &QTableView::clicked, this, [this] { copyLogCellToMemo(); });
     splitter->addWidget(m_gridLog);
@@ -960,7 +959,8 @@ QString TFrmGeraSicom::outputText() const
     if (m_state.PathTXT.isEmpty())
         return QString();
     if (m_state.zipProducedFiles) {
-        const QString archive = FileNames::find(m_state.PathTXT, m_state.ArqZIP + QStringLiteral(".zip"));
+        const QString archive =
+            FileNames::find(m_state.PathTXT, m_state.ArqZIP + QStringLiteral(".zip"));
         if (archive.isEmpty())
             return QString(); // the archive step says what went wrong
         return QStringLiteral("Arquivo compactado: ") + QDir::toNativeSeparators(archive);

@@ -84,7 +84,8 @@ AltOrgUnidDialog::AltOrgUnidDialog(AppContext &context, QWidget *parent)
     m_locEmpresa->setToolTip(RegisterMessages::kLocEmpresaTitle);
     m_locEmpresa->setAutoDefault(false);
     m_locEmpresa->setFocusPolicy(Qt::NoFocus);
-    m_locEmpresa->setFixedWidth(m_locEmpresa->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
+    m_locEmpresa->setFixedWidth(
+        m_locEmpresa->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 20);
     m_nome = new QLabel(fields);
     auto *entityRow = new QHBoxLayout;
     entityRow->addWidget(m_empresa);
@@ -226,8 +227,8 @@ void AltOrgUnidDialog::entityLeft()
 std::optional<QVariant> AltOrgUnidDialog::store(int row)
 {
     const auto text = [this, row](const QString &name) { return value(row, name).toString(); };
-    const OrganChangeInput typed{text(kEmpresa),   text(kOrgaoOri),    text(kUnidOri),
-                                 text(kOrgaoDest), text(kUnidDest),    text(kDataInicio),
+    const OrganChangeInput typed{text(kEmpresa),   text(kOrgaoOri),     text(kUnidOri),
+                                 text(kOrgaoDest), text(kUnidDest),     text(kDataInicio),
                                  text(kDataFim),   text(kJustificativa)};
     const OrganChangeRegister::Check result = OrganChangeRegister::check(typed);
     if (!result.ok()) {
@@ -254,8 +255,7 @@ std::optional<QVariant> AltOrgUnidDialog::store(int row)
 bool AltOrgUnidDialog::removeRow(int row)
 {
     try {
-        OrganChangeRegister::remove(m_context.database(),
-                                    keyOf(row).toLongLong());
+        OrganChangeRegister::remove(m_context.database(), keyOf(row).toLongLong());
     } catch (const SicomError &error) {
         RegisterWidgets::showSaveError(m_context, RegisterMessages::kErroExcluir, error);
         return false;

@@ -137,7 +137,7 @@ QLineEdit *EntidadeWindow::field(const QString &name) const
 {
     const QString c = name.toUpper();
     const std::pair<const QString &, QLineEdit *> edits[] = {
-        {kCgc, m_cgc},   {kEndereco, m_endereco}, {kBairro, m_bairro}, {kCep, m_cep},
+        {kCgc, m_cgc},   {kEndereco, m_endereco}, {kBairro, m_bairro},   {kCep, m_cep},
         {kFone, m_fone}, {kFax, m_fax},           {kCodUnid, m_codUnid}, {kCodTce, m_codTce}};
     for (const auto &[column, edit] : edits)
         if (column == c)

@@ -129,8 +129,7 @@ void MunicipioDialog::start()
     m_municipios->setCurrentIndex(chosen);
     if (!m_codMunic) {
         reload();
-        showMessage(RegisterMessages::kEscolhaMunicipio, RegisterMessages::kAtencao,
-                    Kind::Warning);
+        showMessage(RegisterMessages::kEscolhaMunicipio, RegisterMessages::kAtencao, Kind::Warning);
         return;
     }
     prepareOrganFile();

@@ -221,8 +221,7 @@ void RegisterWindow::finish(QWidget *fieldsPanel, Actions actions,
     if (actions & Excluir)
         m_excluir = button(QStringLiteral("&Excluir"), "BtnExcluir", &RegisterWindow::excluir);
     buttons->addStretch(1);
-    m_confirmar =
-        button(QStringLiteral("&Confirmar"), "BtnConfirmar", &RegisterWindow::confirmar);
+    m_confirmar = button(QStringLiteral("&Confirmar"), "BtnConfirmar", &RegisterWindow::confirmar);
     m_fechar = button(QStringLiteral("&Fechar"), "BtnFechar", &RegisterWindow::fechar);
 
     auto *layout = new QVBoxLayout(this);
@@ -465,8 +464,7 @@ void RegisterWindow::excluir()
         return;
     const int row = currentRow();
     if (row < 0) {
-        showMessage(RegisterMessages::kNaoHaParaExcluir, RegisterMessages::kAtencao,
-                    Kind::Warning);
+        showMessage(RegisterMessages::kNaoHaParaExcluir, RegisterMessages::kAtencao, Kind::Warning);
         return;
     }
     if (!ask(RegisterMessages::kDesejaExcluir, RegisterMessages::kAtencao))
@@ -514,8 +512,10 @@ void RegisterWindow::showEvent(QShowEvent *event)
     placed.moveCenter(owner.center());
     if (const QScreen *screen = parentWidget()->screen()) {
         const QRect area = screen->availableGeometry();
-        placed.moveLeft(qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
-        placed.moveTop(qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height())));
+        placed.moveLeft(
+            qBound(area.left(), placed.left(), qMax(area.left(), area.right() - placed.width())));
+        placed.moveTop(
+            qBound(area.top(), placed.top(), qMax(area.top(), area.bottom() - placed.height())));
     }
     move(placed.topLeft());
 }
@@ -568,7 +568,8 @@ bool RegisterWindow::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     // Combo boxes and check boxes have no read-only state of their own: a read-only one keeps
     // the focus and its look but takes no click, wheel or key that would change it.
-    const bool choice = qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractButton *>(widget);
+    const bool choice =
+        qobject_cast<QComboBox *>(widget) || qobject_cast<QAbstractButton *>(widget);
     if (!choice)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -601,8 +602,7 @@ bool RegisterWindow::ask(const QString &text, const QString &title)
     return m_context.interaction().ask(question);
 }
 
-void RegisterWindow::setNothingToChangeMessage(const QString &text, const QString &title,
-                                               Kind kind)
+void RegisterWindow::setNothingToChangeMessage(const QString &text, const QString &title, Kind kind)
 {
     m_nothingToChange = text;
     m_nothingToChangeTitle = title;
