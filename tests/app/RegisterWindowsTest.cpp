@@ -280,6 +280,14 @@ TEST_F(RegisterWindowsTest, MunicipioOpensReadyToEdit)
     EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog.fields().first())->isReadOnly());
     EXPECT_FALSE(dialog.incluirButton()->isEnabled());
     EXPECT_TRUE(dialog.confirmarButton()->isEnabled());
+    // Up from the organ code stays there: the municipality's fields above take no input.
+    dialog.codOrgaoEdit()->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(dialog.codOrgaoEdit(), &up);
+    EXPECT_EQ(dialog.focusWidget(), dialog.codOrgaoEdit());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.codOrgaoEdit(), &enter);
+    EXPECT_EQ(dialog.focusWidget(), dialog.orgaoEdit());
     dialog.fechar();
     EXPECT_FALSE(dialog.editing());
     EXPECT_TRUE(dialog.orgaoEdit()->isReadOnly());
