@@ -8,6 +8,8 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # Qt 6: core, sql (Firebird driver), gui, widgets, print support
   qt6-base-dev libqt6sql6-ibase
+  # Qt's own texts in Portuguese (dialogs, context menus, print preview)
+  qt6-translations-l10n
   # Firebird 3: client library, embedded engine, isql-fb and gbak, server for multi-user tests
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils firebird3.0-server
   # archive

@@ -20,11 +20,13 @@
 #include <QDialog>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
 #include <QVBoxLayout>
@@ -74,7 +76,11 @@ MainWindow::MainWindow(AppContext &context, WindowRegistry registry, QWidget *pa
 
     buildGroupBar();
     buildStatusBar();
-    resize(1100, 720);
+    // The size when not maximised: never larger than the screen (1024x768 included).
+    QSize normal(1100, 720);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        normal = normal.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(normal);
 }
 
 void MainWindow::buildGroupBar()

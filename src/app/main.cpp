@@ -24,6 +24,11 @@ int main(int argc, char **argv)
     SicomApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("sicom-ms"));
     QApplication::setApplicationVersion(QStringLiteral(SICOM_VERSION));
+    // The desktop entry resources/sicom-ms.desktop names the program's window class.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sicom-ms"));
+    if (!app.installPortuguese())
+        qWarning().noquote() << "Traduções do Qt em português não encontradas "
+                                "(pacote qt6-translations-l10n): textos do Qt em inglês.";
 
     QCommandLineParser parser;
     parser.setApplicationDescription(WindowUtils::kApplicationTitle);

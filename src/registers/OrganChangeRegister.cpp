@@ -100,18 +100,29 @@ Check check(const OrganChangeInput &input)
     if (Funcoes::Empty(input.empresa))
         return {kEntidadeObrigatorio, Field::Empresa};
     // What the typed fields would refuse on posting.
-    const std::pair<const QString *, Field> numbers[] = {{&input.orgaoOri, Field::OrgaoOri},
-                                                         {&input.unidOri, Field::UnidOri},
-                                                         {&input.orgaoDest, Field::OrgaoDest},
-                                                         {&input.unidDest, Field::UnidDest},
-                                                         {&input.empresa, Field::Empresa}};
-    for (const auto &[text, field] : numbers)
-        if (!number(*text))
-            return {kNumeroInvalido, field};
-    if (!date(input.dataInicio).isValid())
-        return {kDataInvalida, Field::DataInicio};
-    if (!date(input.dataFim).isValid())
-        return {kDataInvalida, Field::DataFim};
+    struct Typed
+    {
+        const QString *text;
+        Field field;
+        const QString &name;
+    };
+    const Typed numbers[] = {{&input.orgaoOri, Field::OrgaoOri, kCampoOrgaoOrigem},
+                             {&input.unidOri, Field::UnidOri, kCampoUnidadeOrigem},
+                             {&input.orgaoDest, Field::OrgaoDest, kCampoOrgaoDestino},
+                             {&input.unidDest, Field::UnidDest, kCampoUnidadeDestino},
+                             {&input.empresa, Field::Empresa, kCampoEntidade}};
+    for (const Typed &typed : numbers)
+        if (!number(*typed.text))
+            return {numeroInvalido(typed.name), typed.field};
+    const QDate inicio = date(input.dataInicio);
+    const QDate fim = date(input.dataFim);
+    if (!inicio.isValid())
+        return {dataInvalida(kCampoDataInicio), Field::DataInicio};
+    if (!fim.isValid())
+        return {dataInvalida(kCampoDataFim), Field::DataFim};
+    // The organ or unit existed at its origin from the start to the end date.
+    if (fim < inicio)
+        return {kDataFimAnterior, Field::DataFim};
     return {};
 }
 

@@ -78,7 +78,33 @@ inline const QString kUnidadeDestinoObrigatorio =
 inline const QString kDataInicioObrigatorio = QStringLiteral("Data Inicio Obrigatório!");
 inline const QString kDataFimObrigatorio = QStringLiteral("Data Fim Obrigatório!");
 inline const QString kEntidadeObrigatorio = QStringLiteral("Campo Entidade Obrigatório!");
-inline const QString kDataInvalida = QStringLiteral("Data inválida, favor redigitá-la.");
-inline const QString kNumeroInvalido = QStringLiteral("Número inválido favor redigitá-lo!");
+// A typed date or number that cannot be read, naming the field ("Data Inicio", ...).
+inline QString dataInvalida(const QString &field)
+{
+    return QStringLiteral("Data inválida no campo \"%1\", favor redigitá-la.").arg(field);
+}
+inline QString numeroInvalido(const QString &field)
+{
+    return QStringLiteral("Número inválido no campo \"%1\", favor redigitá-lo!").arg(field);
+}
+inline const QString kDataFimAnterior =
+    QStringLiteral("A \"Data Fim\" não pode ser anterior à \"Data Inicio\"!");
+// Field names of the change register, as its labels show them.
+inline const QString kCampoEntidade = QStringLiteral("Entidade");
+inline const QString kCampoOrgaoOrigem = QStringLiteral("Orgão Origem");
+inline const QString kCampoUnidadeOrigem = QStringLiteral("Unidade Origem");
+inline const QString kCampoOrgaoDestino = QStringLiteral("Orgão Destino");
+inline const QString kCampoUnidadeDestino = QStringLiteral("Unidade Destino");
+inline const QString kCampoDataInicio = QStringLiteral("Data Inicio");
+inline const QString kCampoDataFim = QStringLiteral("Data Fim");
+
+// Entity CNPJ with wrong check digits: stored only when the person confirms (old documents of
+// the suite's table are not refused).
+inline QString cnpjInvalido(const QString &cnpj)
+{
+    return QStringLiteral("O CNPJ \"%1\" da entidade não é válido (dígitos verificadores não "
+                          "conferem).\r\rDeseja gravar assim mesmo?")
+        .arg(cnpj);
+}
 
 } // namespace RegisterMessages

@@ -4,6 +4,7 @@
 #include "Installation.h"
 
 #include "app/AppContext.h"
+#include "app/GridColumns.h"
 #include "app/MainWindow.h"
 #include "app/WindowRegistry.h"
 #include "app/generation/ErrorLogModel.h"
@@ -30,9 +31,11 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -356,7 +359,8 @@ TEST_F(GenerationWindowTest, FileListRowsShowTheirStatus)
         headers << window->lstArqs()->headerItem()->text(i);
     EXPECT_EQ(headers, (QStringList{QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
                                     QStringLiteral("Linhas"), QStringLiteral("Data"),
-                                    QStringLiteral("Tamanho"), QStringLiteral("Status")}));
+                                    QStringLiteral("Tamanho"), QStringLiteral("Status"),
+                                    QStringLiteral("Situação")}));
 }
 
 // "Gerar TXT" opens the window as a maximised child of the main window; "Fechar" closes the child.
@@ -403,8 +407,14 @@ TEST_F(GenerationWindowTest, ReadyChecksHandOverToTheRun)
         EXPECT_FALSE(state.checklist.first().ticked);
         EXPECT_TRUE(state.checklist.at(1).ticked);
         EXPECT_TRUE(state.zipProducedFiles);
+        // "Fechar" asks first: "No" lets the run go on, "Yes" stops it.
+        interaction.answers = {false, true};
+        w.btnFechar()->click();
+        EXPECT_FALSE(state.stopRequested);
         w.btnFechar()->click();
         EXPECT_TRUE(state.stopRequested);
+        ASSERT_EQ(interaction.questions.size(), 2);
+        EXPECT_EQ(interaction.questions.last().text, TFrmGeraSicom::interromperPergunta());
         stillOpen = w.isVisible();
     });
     window->btnConfirma()->click();
@@ -432,6 +442,13 @@ TEST_F(GenerationWindowTest, LogGridCopiesCellsAndSorts)
     QTableView *grid = window->logGrid();
     QAbstractItemModel *model = grid->model();
     ASSERT_EQ(model->rowCount(), 2);
+    // Description and hint share the grid's width: nothing to scroll sideways.
+    GridColumns::fit(grid);
+    EXPECT_EQ(grid->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(grid->columnWidth(ErrorLogModel::Descricao),
+              grid->columnWidth(ErrorLogModel::Registro));
+    EXPECT_GT(grid->columnWidth(ErrorLogModel::Resolver),
+              grid->columnWidth(ErrorLogModel::Registro));
     EXPECT_FALSE(model->index(0, ErrorLogModel::Status).data(Qt::DecorationRole).isNull());
     EXPECT_FALSE(model->index(0, ErrorLogModel::Status).data().isValid()); // icon only
 
@@ -490,7 +507,75 @@ TEST_F(GenerationWindowTest, ConfirmarRunsThePlanningGeneration)
     EXPECT_EQ(window->lstArqs()->topLevelItemCount(), 11);
     EXPECT_EQ(window->lstArqs()->topLevelItem(0)->text(TFrmGeraSicom::ColArquivo),
               QStringLiteral("IDE.TXT"));
-    EXPECT_TRUE(QFile::exists(saida() + QStringLiteral("/PPA_LDO_LOA/PPA_LDO_LOA.zip")));
+    const QString archive = saida() + QStringLiteral("/PPA_LDO_LOA/PPA_LDO_LOA.zip");
+    EXPECT_TRUE(QFile::exists(archive));
     EXPECT_FALSE(QFile::exists(saida() + QStringLiteral("/PPA_LDO_LOA/IDE.TXT")));
     EXPECT_TRUE(window->btnConfirma()->isEnabled());
+
+    // The end of the run says where the archive is, and the list marks the packed files.
+    const QString where =
+        QStringLiteral("Arquivo compactado: ") + QDir::toNativeSeparators(QDir::cleanPath(archive));
+    bool named = false;
+    for (const QString &text : messageTexts())
+        named = named || text.endsWith(QStringLiteral("\r\r") + where);
+    EXPECT_TRUE(named) << messageTexts().join(u'\n').toStdString();
+    EXPECT_EQ(QDir::cleanPath(window->outputLabel()->text()), QDir::cleanPath(where));
+    for (int i = 0; i < window->lstArqs()->topLevelItemCount(); ++i)
+        EXPECT_EQ(window->lstArqs()->topLevelItem(i)->text(TFrmGeraSicom::ColSituacao),
+                  QStringLiteral("Compactado em PPA_LDO_LOA.zip"))
+            << window->lstArqs()->topLevelItem(i)->text(0).toStdString();
+}
+
+// "Fechar" during a run asks "Interromper a geração?"; "Yes" stops the run at the next file:
+// no archive is packed, and the window closes once the run has returned.
+TEST_F(GenerationWindowTest, ClosingDuringARunAsksAndStopsIt)
+{
+    const QString pastaTD = context->settings().CaminhoDB(QStringLiteral("TD"));
+    QDir().mkpath(pastaTD);
+    for (const char *name : {"MS_Funcao.xml", "MS_SubFuncao.xml", "MS_Fontes_Recursos_2012.xml",
+                             "MS_fonte_recursos_indireta_fundos.xml", "MS_Receitas_2015.XML",
+                             "TCEMS_VALIDA_FONTE_REC.XML"})
+        QFile::copy(QStringLiteral(SICOM_REFERENCE_DIR "/") + QString::fromLatin1(name),
+                    pastaTD + QString::fromLatin1(name));
+    auto window = openWindow();
+    ASSERT_NE(window, nullptr);
+    TFrmGeraSicom *w = window.get();
+    window->setRunHook([w](TFrmGeraSicom &running) {
+        // The person closes the window as soon as the run lets the window repaint.
+        QTimer::singleShot(0, w, [w] { w->close(); });
+        GenerationRun::run(running);
+    });
+    window->show();
+    window->comboTipo()->setCurrentIndex(0);
+    window->ComboTipoChange();
+    window->edtLocal()->setText(saida() + QLatin1Char('/'));
+    interaction.answers = {true};
+    window->btnConfirma()->click();
+
+    ASSERT_TRUE(window->lastChecks().ready()) << messageTexts().join(u'\n').toStdString();
+    ASSERT_EQ(interaction.questions.size(), 1);
+    EXPECT_EQ(interaction.questions.first().text, TFrmGeraSicom::interromperPergunta());
+    ASSERT_TRUE(window->lastRunResult().has_value());
+    EXPECT_EQ(window->lastRunResult()->outcome, RunSequence::Outcome::Stopped);
+    EXPECT_LT(window->lstArqs()->topLevelItemCount(), 11);
+    EXPECT_FALSE(QFile::exists(saida() + QStringLiteral("/PPA_LDO_LOA/PPA_LDO_LOA.zip")));
+    EXPECT_FALSE(window->isVisible());
+}
+
+// On a 1024x768 screen the window is smaller than its contents: they scroll, and "Confirmar"
+// and "Fechar" stay inside the window.
+TEST_F(GenerationWindowTest, ButtonsStayReachableOnASmallScreen)
+{
+    auto window = openWindow();
+    ASSERT_NE(window, nullptr);
+    window->resize(780, 560);
+    window->show();
+    QApplication::processEvents();
+    for (QPushButton *button : {window->btnConfirma(), window->btnFechar()}) {
+        const QRect area(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window->rect().contains(area)) << button->text().toStdString();
+        EXPECT_TRUE(button->isVisible());
+    }
+    EXPECT_EQ(window->btnConfirma()->text(), QStringLiteral("&Confirmar"));
+    EXPECT_EQ(window->btnFechar()->text(), QStringLiteral("&Fechar"));
 }

@@ -1,6 +1,7 @@
 #include "Installation.h"
 
 #include "app/AppContext.h"
+#include "app/GridColumns.h"
 #include "app/MainWindow.h"
 #include "app/registers/AltOrgUnidDialog.h"
 #include "app/registers/EntidadeWindow.h"
@@ -10,13 +11,16 @@
 #include "registers/RegisterMessages.h"
 #include "sicom/RecordingObserver.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -200,7 +204,7 @@ SET TERM ; ^
     window->chooseOrgan(1);
     EXPECT_EQ(window->typeLabel()->text(), QStringLiteral("2 - PODER LEGISLATIVO"));
     EXPECT_EQ(window->field(QStringLiteral("COD_UNID"))->text(), QStringLiteral("2"));
-    window->field(QStringLiteral("CGC"))->setText(QStringLiteral("04.000.000/0001-02"));
+    window->field(QStringLiteral("CGC"))->setText(QStringLiteral("04.000.000/0001-42"));
     window->field(QStringLiteral("CEP"))->setText(QStringLiteral("00000-000"));
     window->confirmar();
     EXPECT_TRUE(sawMessage(RegisterMessages::kErroGravar));
@@ -208,7 +212,19 @@ SET TERM ; ^
     EXPECT_TRUE(
         scalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")).isNull());
 
+    // A CNPJ with wrong check digits is stored only when the person says so: "No" keeps the edit.
     window->field(QStringLiteral("CEP"))->setText(QStringLiteral("79700-000"));
+    window->field(QStringLiteral("CGC"))->setText(QStringLiteral("04.000.000/0001-02"));
+    interaction.answers = {false};
+    window->confirmar();
+    ASSERT_FALSE(interaction.questions.isEmpty());
+    EXPECT_EQ(interaction.questions.last().text,
+              RegisterMessages::cnpjInvalido(QStringLiteral("04.000.000/0001-02")));
+    ASSERT_TRUE(window->editing());
+    EXPECT_TRUE(
+        scalar(QStringLiteral("SELECT CODAUDESP FROM TABEMPRESA WHERE EMPRESA = 2")).isNull());
+    const qsizetype questionsBefore = interaction.questions.size();
+    window->field(QStringLiteral("CGC"))->setText(QStringLiteral("04.000.000/0001-42"));
     window->balanceKindCombo()->setCurrentIndex(1); // "02" CAMARA MUNICIPAL
     window->confirmar();
     EXPECT_FALSE(window->editing());
@@ -216,13 +232,110 @@ SET TERM ; ^
         context->database(),
         QStringLiteral("SELECT CGC, CEP, CODAUDESP, TIPO_TCE, COD_UNID, TIPO_TCE2 FROM TABEMPRESA "
                        "WHERE EMPRESA = 2"));
-    EXPECT_EQ(stored.text(QStringLiteral("CGC")), QStringLiteral("04.000.000/0001-02"));
+    EXPECT_EQ(interaction.questions.size(), questionsBefore) << "a valid CNPJ asks nothing";
+    EXPECT_EQ(stored.text(QStringLiteral("CGC")), QStringLiteral("04.000.000/0001-42"));
     EXPECT_EQ(stored.text(QStringLiteral("CEP")), QStringLiteral("79700-000"));
     EXPECT_EQ(stored.integer(QStringLiteral("CODAUDESP")), 2);
     EXPECT_EQ(stored.integer(QStringLiteral("TIPO_TCE")), 2);
     EXPECT_EQ(stored.integer(QStringLiteral("COD_UNID")), 2);
     EXPECT_EQ(stored.text(QStringLiteral("TIPO_TCE2")), QStringLiteral("02"));
     EXPECT_EQ(window->organCombo()->count(), 1) << "the chosen organ is left in the list";
+
+    // An old document of the suite's table may be kept on purpose.
+    window->alterar();
+    window->field(QStringLiteral("CGC"))->setText(QStringLiteral("11.111.111/1111-11"));
+    interaction.answers = {true};
+    window->confirmar();
+    EXPECT_FALSE(window->editing());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CGC FROM TABEMPRESA WHERE EMPRESA = 2")).toString(),
+              QStringLiteral("11.111.111/1111-11"));
+}
+
+// With the municipality stored, the window opens on its organs ready to be kept: the buttons
+// work at once, and the fields show the current organ read-only, never greyed out.
+TEST_F(RegisterWindowsTest, MunicipioOpensReadyToEdit)
+{
+    open(QStringLiteral("34"));
+    MunicipioDialog dialog(*context);
+    dialog.show();
+    ASSERT_EQ(dialog.grid()->model()->rowCount(), 13);
+    for (QPushButton *button :
+         {dialog.incluirButton(), dialog.alterarButton(), dialog.excluirButton()})
+        EXPECT_TRUE(button->isEnabled()) << button->text().toStdString();
+    EXPECT_FALSE(dialog.confirmarButton()->isEnabled());
+    EXPECT_FALSE(dialog.municipios()->isEnabled()) << "the municipality is already chosen";
+    EXPECT_FALSE(dialog.codOrgaoEdit()->text().isEmpty()) << "the first organ is shown";
+    for (QWidget *field : dialog.fields()) {
+        EXPECT_TRUE(field->isEnabled());
+        if (auto *edit = qobject_cast<QLineEdit *>(field)) {
+            EXPECT_TRUE(edit->isReadOnly());
+        }
+    }
+
+    // "Alterar": the organ's own fields take input; the municipality's stay read-only.
+    dialog.alterar();
+    ASSERT_TRUE(dialog.editing());
+    EXPECT_FALSE(dialog.codOrgaoEdit()->isReadOnly());
+    EXPECT_FALSE(dialog.orgaoEdit()->isReadOnly());
+    EXPECT_TRUE(qobject_cast<QLineEdit *>(dialog.fields().first())->isReadOnly());
+    EXPECT_FALSE(dialog.incluirButton()->isEnabled());
+    EXPECT_TRUE(dialog.confirmarButton()->isEnabled());
+    // Up from the organ code stays there: the municipality's fields above take no input.
+    dialog.codOrgaoEdit()->setFocus();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(dialog.codOrgaoEdit(), &up);
+    EXPECT_EQ(dialog.focusWidget(), dialog.codOrgaoEdit());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(dialog.codOrgaoEdit(), &enter);
+    EXPECT_EQ(dialog.focusWidget(), dialog.orgaoEdit());
+    dialog.fechar();
+    EXPECT_FALSE(dialog.editing());
+    EXPECT_TRUE(dialog.orgaoEdit()->isReadOnly());
+}
+
+// Esc abandons an edit, asking first when something was typed; in browse mode it closes the
+// window. Enter moves to the next field that takes input.
+TEST_F(RegisterWindowsTest, EscAsksBeforeAbandoningTypedInput)
+{
+    open(QStringLiteral("34"));
+    AltOrgUnidDialog dialog(*context);
+    dialog.show();
+    using Field = OrganChangeRegister::Field;
+    const auto pressEsc = [&dialog](QWidget *target) {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target ? target : &dialog, &esc);
+    };
+
+    dialog.incluir();
+    ASSERT_TRUE(dialog.editing());
+    pressEsc(dialog.field(Field::OrgaoOri));
+    EXPECT_FALSE(dialog.editing()) << "nothing typed: abandoned without a question";
+    EXPECT_TRUE(interaction.questions.isEmpty());
+    EXPECT_EQ(dialog.grid()->model()->rowCount(), 0);
+
+    dialog.incluir();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    dialog.field(Field::OrgaoOri)->setFocus();
+    QApplication::sendEvent(dialog.field(Field::OrgaoOri), &enter);
+    EXPECT_EQ(dialog.focusWidget(), dialog.field(Field::UnidOri));
+    dialog.field(Field::OrgaoOri)->setText(QStringLiteral("4"));
+    interaction.answers = {false};
+    pressEsc(dialog.field(Field::OrgaoOri));
+    ASSERT_EQ(interaction.questions.size(), 1);
+    EXPECT_EQ(interaction.questions.first().text, RegisterWindow::abandonQuestion());
+    ASSERT_TRUE(dialog.editing()) << "\"No\" keeps what was typed";
+    EXPECT_EQ(dialog.field(Field::OrgaoOri)->text(), QStringLiteral("4"));
+
+    interaction.answers = {true};
+    pressEsc(dialog.field(Field::OrgaoOri));
+    EXPECT_FALSE(dialog.editing());
+    EXPECT_EQ(dialog.grid()->model()->rowCount(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM TCEMS_ALT_ORGAO")).toInt(), 0);
+    EXPECT_TRUE(dialog.field(Field::OrgaoOri)->isReadOnly());
+
+    ASSERT_TRUE(dialog.isVisible());
+    pressEsc(nullptr);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(RegisterWindowsTest, EntidadeRefusesToOpenWithoutTheOrganFile)
@@ -266,10 +379,33 @@ TEST_F(RegisterWindowsTest, AltOrgUnidStoresAChange)
     dialog.field(Field::OrgaoDest)->setText(QStringLiteral("5"));
     dialog.field(Field::UnidDest)->setText(QStringLiteral("10"));
     dialog.field(Field::DataInicio)->setText(QStringLiteral("01/04/2015"));
-    dialog.field(Field::DataFim)->setText(QStringLiteral("31/12/2015"));
+    dialog.field(Field::DataFim)->setText(QStringLiteral("31/03/2015"));
     dialog.justificativaEdit()->setText(QStringLiteral("REORGANIZAÇÃO"));
     dialog.confirmar();
+    EXPECT_TRUE(sawMessage(RegisterMessages::kDataFimAnterior));
+    ASSERT_TRUE(dialog.editing());
+    dialog.field(Field::DataFim)->setText(QStringLiteral("31/12/2015"));
+    dialog.confirmar();
     EXPECT_FALSE(dialog.editing());
+
+    // The grid shows the dates as dd/MM/yyyy whatever the locale, and gives the reason the
+    // width the short codes leave.
+    QTableView *grid = dialog.grid();
+    ASSERT_EQ(grid->model()->rowCount(), 1);
+    dialog.resize(1000, 600);
+    GridColumns::fit(grid);
+    auto *delegate = qobject_cast<QStyledItemDelegate *>(grid->itemDelegate());
+    ASSERT_NE(delegate, nullptr);
+    EXPECT_EQ(delegate->displayText(grid->model()->index(0, 6).data(), QLocale::c()),
+              QStringLiteral("01/04/2015"));
+    EXPECT_EQ(grid->model()->headerData(8, Qt::Horizontal).toString(),
+              QStringLiteral("Justificativa"));
+    int used = 0;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        if (!grid->isColumnHidden(column))
+            used += grid->columnWidth(column);
+    EXPECT_NEAR(used, grid->viewport()->width(), 2) << "no gap and no sideways scrolling";
+    EXPECT_GT(grid->columnWidth(8), grid->columnWidth(1));
 
     const ResultSet rows = Sql::select(
         context->database(),

@@ -1,4 +1,5 @@
 #include "app/WindowUtils.h"
+#include "app/SicomApplication.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -123,4 +124,14 @@ TEST(WindowUtilsTest, MessageEspecial)
     EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Vou efetuar!"));
     EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("&Não"));
     EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+}
+
+// The program's icon is built into the program: every size the desktop asks for.
+TEST(WindowUtilsTest, ProgramIconIsAResource)
+{
+    const QIcon icon = SicomApplication::programIcon();
+    ASSERT_FALSE(icon.isNull());
+    for (int size : {16, 32, 48, 256})
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+    EXPECT_EQ(icon.pixmap(256, 256).size(), QSize(256, 256));
 }

@@ -42,8 +42,16 @@ TEST(OrganChangeRegisterTest, ChecksInOrder)
         {&OrganChangeInput::dataFim, QStringLiteral("__/__/____"), kDataFimObrigatorio,
          Field::DataFim},
         {&OrganChangeInput::empresa, QString(), kEntidadeObrigatorio, Field::Empresa},
-        {&OrganChangeInput::dataFim, QStringLiteral("31/02/2015"), kDataInvalida, Field::DataFim},
-        {&OrganChangeInput::orgaoDest, QStringLiteral("5A"), kNumeroInvalido, Field::OrgaoDest},
+        {&OrganChangeInput::dataFim, QStringLiteral("31/02/2015"),
+         QStringLiteral("Data inválida no campo \"Data Fim\", favor redigitá-la."), Field::DataFim},
+        {&OrganChangeInput::dataInicio, QStringLiteral("00/03/2015"),
+         dataInvalida(kCampoDataInicio), Field::DataInicio},
+        {&OrganChangeInput::orgaoDest, QStringLiteral("5A"),
+         QStringLiteral("Número inválido no campo \"Orgão Destino\", favor redigitá-lo!"),
+         Field::OrgaoDest},
+        // The end may be the start day, never a day before it.
+        {&OrganChangeInput::dataFim, QStringLiteral("28/02/2015"), kDataFimAnterior,
+         Field::DataFim},
     };
     for (const Case &c : cases) {
         OrganChangeInput input = complete();
@@ -56,6 +64,9 @@ TEST(OrganChangeRegisterTest, ChecksInOrder)
     OrganChangeInput empty;
     EXPECT_EQ(OrganChangeRegister::check(empty).message, kOrgaoOrigemObrigatorio);
     EXPECT_TRUE(OrganChangeRegister::check(complete()).ok());
+    OrganChangeInput oneDay = complete();
+    oneDay.dataFim = oneDay.dataInicio;
+    EXPECT_TRUE(OrganChangeRegister::check(oneDay).ok());
 }
 
 // Rows are sent with key 0 and get theirs from the database; changes and deletions land.

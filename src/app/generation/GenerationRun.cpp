@@ -27,7 +27,11 @@ void run(TFrmGeraSicom &window)
     inputs.entityEntry = window.comboTipoEnt()->currentText();
 
     window.btnConfirma()->setEnabled(false);
+    // "Fechar", once confirmed, stops the run at its next file boundary.
+    window.setStopHandler([&sequence] { sequence.requestStop(); });
     const RunSequence::Result result = sequence.run(window.lastChecks(), inputs);
+    window.setStopHandler({});
+    window.showRunResult(result);
     if (result.showLogTab)
         window.showLog();
     if (result.showBalanceTab)

@@ -1,14 +1,17 @@
 #include "app/generation/TFrmGeraSicom.h"
 
 #include "app/AppContext.h"
+#include "app/GridColumns.h"
 #include "app/WindowUtils.h"
 #include "app/generation/ErrorLogModel.h"
 #include "app/generation/GenerationHelpText.h"
 #include "app/generation/StatusIcons.h"
+#include "common/FileNames.h"
 #include "data/Settings.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/GenerationMessages.h"
 #include "sicom/ReferenceMonths.h"
+#include "sicom/RunSequenceMessages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +20,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,7 +33,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -109,7 +115,10 @@ QString TFrmGeraSicom::pastaTD() const
 
 void TFrmGeraSicom::buildControls()
 {
-    auto *layout = new QVBoxLayout(this);
+    // Everything but the buttons scrolls when the window is smaller than its contents (a
+    // 1024x768 screen): "Confirmar" and "Fechar" stay in reach at the bottom.
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
     layout->addWidget(buildParameters());
     layout->addWidget(buildProgress());
 
@@ -121,6 +130,8 @@ void TFrmGeraSicom::buildControls()
     m_gridSaldos = new QTableView;
     m_gridSaldos->setObjectName(QStringLiteral("GridSaldos"));
     m_gridSaldos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_gridSaldos->setItemDelegate(new GridColumns::CellDelegate(m_gridSaldos));
+    GridColumns::install(m_gridSaldos);
     m_pages->addTab(m_gridSaldos, QStringLiteral("Erros dos Saldos"));
 
     m_pages->addTab(buildLogTab(), QStringLiteral("Log de Erros"));
@@ -136,7 +147,24 @@ void TFrmGeraSicom::buildControls()
     m_memoSolucoes->setObjectName(QStringLiteral("MemoSolucoes"));
     m_memoSolucoes->setReadOnly(true);
     m_pages->addTab(m_memoSolucoes, QStringLiteral("Soluções"));
+    m_pages->setMinimumHeight(180);
     layout->addWidget(m_pages, 1);
+
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("ScrollGeracao"));
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(9, 0, 9, 9);
+    buttons->addWidget(m_edtOculto);
+    buttons->addStretch(1);
+    buttons->addWidget(m_btnConfirma);
+    buttons->addWidget(m_btnFechar);
+    outer->addLayout(buttons);
 
     // Ctrl+F10: the SQL trace tab; Ctrl+F11: the hidden edit box.
     auto *sqlKey = new QAction(this);
@@ -159,13 +187,13 @@ QWidget *TFrmGeraSicom::buildParameters()
     m_comboTipo = new QComboBox;
     m_comboTipo->setObjectName(QStringLiteral("ComboTipo"));
     m_comboTipo->addItems(GenerationSettings::runTypeTexts());
-    grid->addWidget(captionFor(QStringLiteral("Tipo de Geração"), m_comboTipo), 0, 0);
+    grid->addWidget(captionFor(QStringLiteral("&Tipo de Geração"), m_comboTipo), 0, 0);
     grid->addWidget(m_comboTipo, 0, 1, 1, 3);
 
     m_comboTipoEnt = new QComboBox;
     m_comboTipoEnt->setObjectName(QStringLiteral("ComboTipoENT"));
     m_comboTipoEnt->setMinimumContentsLength(40);
-    grid->addWidget(captionFor(QStringLiteral("Tipo de Entidade"), m_comboTipoEnt), 1, 0);
+    grid->addWidget(captionFor(QStringLiteral("Tipo de &Entidade"), m_comboTipoEnt), 1, 0);
     grid->addWidget(m_comboTipoEnt, 1, 1, 1, 3);
 
     m_comboMes = new QComboBox;
@@ -174,7 +202,7 @@ QWidget *TFrmGeraSicom::buildParameters()
     m_comboMes->installEventFilter(this); // ComboMesExit when the list loses the focus
     m_lblDiario = new QLabel;
     m_lblDiario->setObjectName(QStringLiteral("LblDiario"));
-    grid->addWidget(captionFor(QStringLiteral("Mês de Referência"), m_comboMes), 2, 0);
+    grid->addWidget(captionFor(QStringLiteral("&Mês de Referência"), m_comboMes), 2, 0);
     grid->addWidget(m_comboMes, 2, 1);
     grid->addWidget(m_lblDiario, 2, 2, 1, 2);
 
@@ -187,7 +215,7 @@ QWidget *TFrmGeraSicom::buildParameters()
     auto *local = new QHBoxLayout;
     local->addWidget(m_edtLocal, 1);
     local->addWidget(m_sbLocal);
-    grid->addWidget(captionFor(QStringLiteral("Local onde o arquivo será gerado"), m_edtLocal), 3,
+    grid->addWidget(captionFor(QStringLiteral("&Local onde o arquivo será gerado"), m_edtLocal), 3,
                     0);
     grid->addLayout(local, 3, 1, 1, 3);
 
@@ -218,8 +246,8 @@ QWidget *TFrmGeraSicom::buildParameters()
     m_comboDescrExtra->setObjectName(QStringLiteral("ComboDescrExtra"));
     m_comboDescrExtra->addItems(GenerationSettings::extraDescriptionTexts());
     m_comboDescrExtra->setCurrentIndex(2);
-    grid->addWidget(captionFor(QStringLiteral("Descrição das Fichas Extras"), m_comboDescrExtra), 5,
-                    0);
+    grid->addWidget(captionFor(QStringLiteral("&Descrição das Fichas Extras"), m_comboDescrExtra),
+                    5, 0);
     grid->addWidget(m_comboDescrExtra, 5, 1);
 
     m_checkZipar =
@@ -245,28 +273,31 @@ QWidget *TFrmGeraSicom::buildParameters()
         QStringLiteral("CheckDetalhamento"),
         QStringLiteral("Adaptar movimentação bancária para Detalhamento por Fonte de Recurso"),
         false);
-    const QList<QCheckBox *> options{
-        m_checkZipar,          m_checkDotacao2012,     m_checkFazReg93,
-        m_checkGerarLicitacao, m_checkGerarPlanoConta, m_checkFornecedorContrato,
-        m_checkCnpjCpf,        m_checkGerarUoc,        m_checkDetalhamento};
-    for (int i = 0; i < options.size(); ++i)
-        grid->addWidget(options.at(i), 6 + i / 2, (i % 2) * 2, 1, 2);
+    // Two columns with the short captions on the left, the long one on a line of its own: the
+    // options fit a 1024-pixel screen without sideways scrolling.
+    const QList<QCheckBox *> left{m_checkZipar, m_checkDotacao2012, m_checkGerarLicitacao,
+                                  m_checkGerarPlanoConta};
+    const QList<QCheckBox *> right{m_checkFazReg93, m_checkFornecedorContrato, m_checkCnpjCpf,
+                                   m_checkGerarUoc};
+    auto *optionGrid = new QGridLayout;
+    optionGrid->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < left.size(); ++i) {
+        optionGrid->addWidget(left.at(i), i, 0);
+        optionGrid->addWidget(right.at(i), i, 1);
+    }
+    optionGrid->addWidget(m_checkDetalhamento, int(left.size()), 0, 1, 2);
+    optionGrid->setColumnStretch(2, 1);
+    grid->addLayout(optionGrid, 6, 0, 1, 4);
 
     m_edtOculto = new QLineEdit;
     m_edtOculto->setObjectName(QStringLiteral("EdtOculto"));
     m_edtOculto->setMaximumWidth(120);
     m_edtOculto->setVisible(false);
 
-    m_btnConfirma = new QPushButton(QStringLiteral("Confirmar"));
+    m_btnConfirma = new QPushButton(QStringLiteral("&Confirmar"));
     m_btnConfirma->setObjectName(QStringLiteral("BtnConfirma"));
-    m_btnFechar = new QPushButton(QStringLiteral("Fechar"));
+    m_btnFechar = new QPushButton(QStringLiteral("&Fechar"));
     m_btnFechar->setObjectName(QStringLiteral("BtnFechar"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_edtOculto);
-    buttons->addStretch(1);
-    buttons->addWidget(m_btnConfirma);
-    buttons->addWidget(m_btnFechar);
-    grid->addLayout(buttons, 11, 0, 1, 4);
     grid->setColumnStretch(3, 1);
 
     // Changes made by the person; the window itself sets the lists without these handlers
@@ -308,6 +339,11 @@ QWidget *TFrmGeraSicom::buildProgress()
     grid->addWidget(m_lblRegistro, 2, 0);
     grid->addWidget(m_lblDuplicados, 2, 1);
     grid->addWidget(m_progressParcial, 3, 0, 1, 2);
+    m_lblSaida = new QLabel;
+    m_lblSaida->setObjectName(QStringLiteral("LblSaida"));
+    m_lblSaida->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_lblSaida->setWordWrap(true);
+    grid->addWidget(m_lblSaida, 4, 0, 1, 2);
     grid->setColumnStretch(0, 1);
     return panel;
 }
@@ -322,7 +358,8 @@ QWidget *TFrmGeraSicom::buildFileListTab()
     m_lstArqs->setUniformRowHeights(true);
     m_lstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"),
                                 QStringLiteral("Linhas"), QStringLiteral("Data"),
-                                QStringLiteral("Tamanho"), QStringLiteral("Status")});
+                                QStringLiteral("Tamanho"), QStringLiteral("Status"),
+                                QStringLiteral("Situação")});
     m_lstArqs->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_lstArqs->header()->setStretchLastSection(true);
     layout->addWidget(m_lstArqs, 1);
@@ -371,11 +408,13 @@ QWidget *TFrmGeraSicom::buildLogTab()
     m_gridLog->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_gridLog->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gridLog->setWordWrap(false);
-    m_gridLog->verticalHeader()->setDefaultSectionSize(20);
-    m_gridLog->setColumnWidth(ErrorLogModel::Status, 48);
-    m_gridLog->setColumnWidth(ErrorLogModel::Descricao, 420);
-    m_gridLog->setColumnWidth(ErrorLogModel::Resolver, 320);
+    m_gridLog->setItemDelegate(new GridColumns::CellDelegate(m_gridLog));
+    m_gridLog->verticalHeader()->setDefaultSectionSize(m_gridLog->fontMetrics().height() + 6);
     WindowUtils::installGridSorting(m_gridLog);
+    // The description and the hint share what the short columns leave: no sideways scrolling
+    // to read them (the whole text is in the cell's tool tip and in the memo below).
+    GridColumns::install(m_gridLog, {{ErrorLogModel::Descricao, 3}, {ErrorLogModel::Resolver, 2}},
+                         160, {ErrorLogModel::Data, ErrorLogModel::Hora});
     m_gridLog->installEventFilter(this); // key release: the cell's text to the memo
     connect(m_gridLog, &QTableView::clicked, this, [this] { copyLogCellToMemo(); });
     splitter->addWidget(m_gridLog);
@@ -701,6 +740,7 @@ void TFrmGeraSicom::confirm()
     // checks, with nothing written to the output folder.
     if (!m_runHook)
         return;
+    m_lblSaida->clear();
     m_running = true;
     m_runHook(*this);
     m_running = false;
@@ -752,12 +792,28 @@ void TFrmGeraSicom::reactTo(const PreChecks::Result &result)
 void TFrmGeraSicom::BtnFecharClick()
 {
     if (m_running) {
-        // Every further file of the run is refused; the window closes when the run returns.
-        m_state.stopRequested = true;
-        m_closeAfterRun = true;
+        confirmStop();
         return;
     }
     closeWindow();
+}
+
+bool TFrmGeraSicom::confirmStop()
+{
+    if (m_closeAfterRun)
+        return true; // already asked: the run stops at its next file
+    Interaction::Question question;
+    question.text = interromperPergunta();
+    question.title = M::tituloAtencao();
+    if (!ask(question))
+        return false;
+    // Every further file of the run is refused; the window closes when the run returns.
+    if (m_stopHandler)
+        m_stopHandler();
+    else
+        m_state.stopRequested = true;
+    m_closeAfterRun = true;
+    return true;
 }
 
 void TFrmGeraSicom::closeWindow()
@@ -772,8 +828,7 @@ void TFrmGeraSicom::closeEvent(QCloseEvent *event)
 {
     if (m_running) {
         // The run works on this window's thread and objects: it is stopped, not torn down.
-        m_state.stopRequested = true;
-        m_closeAfterRun = true;
+        confirmStop();
         event->ignore();
         return;
     }
@@ -889,7 +944,57 @@ void TFrmGeraSicom::setDuplicateCountLabel(const QString &text)
 
 void TFrmGeraSicom::showMessage(const QString &text, const QString &title, MessageKind kind)
 {
-    m_context.interaction().showMessage(text, title, kind);
+    // The end-of-run messages say where the run's output is.
+    const bool endOfRun = m_running && (text == RunSequenceMessages::arquivosGeradosComSucesso() ||
+                                        text == RunSequenceMessages::sucessoComAdvertencias() ||
+                                        text == RunSequenceMessages::arquivosComErro() ||
+                                        text == RunSequenceMessages::saldosDivergentes());
+    const QString output = endOfRun ? outputText() : QString();
+    m_context.interaction().showMessage(
+        output.isEmpty() ? text : text + QStringLiteral("\r\r") + output, title, kind);
+}
+
+QString TFrmGeraSicom::outputText() const
+{
+    if (m_state.PathTXT.isEmpty())
+        return QString();
+    if (m_state.zipProducedFiles) {
+        const QString archive =
+            FileNames::find(m_state.PathTXT, m_state.ArqZIP + QStringLiteral(".zip"));
+        if (archive.isEmpty())
+            return QString(); // the archive step says what went wrong
+        return QStringLiteral("Arquivo compactado: ") + QDir::toNativeSeparators(archive);
+    }
+    return QStringLiteral("Arquivos gravados na pasta: ") +
+           QDir::toNativeSeparators(m_state.PathTXT);
+}
+
+void TFrmGeraSicom::showRunResult(const RunSequence::Result &result)
+{
+    m_lastRun = result;
+    m_lblSaida->clear();
+    if (result.outcome != RunSequence::Outcome::Finished)
+        return;
+    if (result.archive == Archive::Outcome::Packed && !result.archivePath.isEmpty()) {
+        m_lblSaida->setText(QStringLiteral("Arquivo compactado: ") +
+                            QDir::toNativeSeparators(result.archivePath));
+        // The text files packed into the archive were removed from the folder.
+        const QString archiveName = QFileInfo(result.archivePath).fileName();
+        QSet<QString> packed;
+        for (const QString &file : std::as_const(m_state.producedFiles))
+            if (!QFileInfo::exists(file))
+                packed.insert(QFileInfo(file).fileName().toUpper());
+        for (int i = 0; i < m_lstArqs->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = m_lstArqs->topLevelItem(i);
+            if (!packed.contains(item->text(ColArquivo).toUpper()))
+                continue;
+            item->setText(ColSituacao, QStringLiteral("Compactado em ") + archiveName);
+            item->setToolTip(ColSituacao, QDir::toNativeSeparators(result.archivePath));
+        }
+    } else if (!m_state.zipProducedFiles && !m_state.PathTXT.isEmpty()) {
+        m_lblSaida->setText(QStringLiteral("Arquivos gravados na pasta: ") +
+                            QDir::toNativeSeparators(m_state.PathTXT));
+    }
 }
 
 bool TFrmGeraSicom::ask(const Question &question)

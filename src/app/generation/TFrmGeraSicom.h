@@ -4,12 +4,14 @@
 #include "sicom/GenerationSettings.h"
 #include "sicom/PreChecks.h"
 #include "sicom/RunObserver.h"
+#include "sicom/RunSequence.h"
 #include "sicom/RunState.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class AppContext;
 class ErrorLogModel;
@@ -68,6 +70,17 @@ public:
     void FormShow();
 
     void setRunHook(RunHook hook) { m_runHook = std::move(hook); }
+    // What "Fechar" calls, once confirmed, to stop a run at its next file boundary
+    // (RunSequence::requestStop); set by the run hook while it runs. Without one the stop flag
+    // of runState() is set.
+    void setStopHandler(std::function<void()> stop) { m_stopHandler = std::move(stop); }
+    // Shows how a run ended: where the archive (or the text files) went, and the files of the
+    // list that were packed into the archive and removed from the folder.
+    void showRunResult(const RunSequence::Result &result);
+    // The latest run's result (no value before the first run).
+    const std::optional<RunSequence::Result> &lastRunResult() const { return m_lastRun; }
+    // The question "Fechar" asks during a run.
+    static QString interromperPergunta() { return QStringLiteral("Interromper a geração?"); }
     void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
     // The data adjustments made before the configuration checks (none by default).
     void setDataAdjustments(PreChecks::DataAdjustments adjustments)
@@ -158,6 +171,8 @@ public:
     QLabel *currentRecordLabel() const { return m_lblRegistro; }
     QLabel *errorCountLabel() const { return m_lblErros; }
     QLabel *duplicateCountLabel() const { return m_lblDuplicados; }
+    // Where the latest run put its archive or files.
+    QLabel *outputLabel() const { return m_lblSaida; }
     QProgressBar *totalProgress() const { return m_progressTotal; }
     QProgressBar *partialProgress() const { return m_progressParcial; }
     QTreeWidget *lstArqs() const { return m_lstArqs; }
@@ -171,7 +186,7 @@ public:
     QPushButton *btnFechar() const { return m_btnFechar; }
 
     // Columns of the file list.
-    enum FileColumn { ColArquivo, ColTipo, ColLinhas, ColData, ColTamanho, ColStatus };
+    enum FileColumn { ColArquivo, ColTipo, ColLinhas, ColData, ColTamanho, ColStatus, ColSituacao };
     // Role of a file-list row's first cell holding its FileListRow::Icon value.
     static constexpr int IconRole = Qt::UserRole + 1;
 
@@ -192,6 +207,8 @@ private:
     void copyLogCellToMemo();
     void paintFileRow(int index, const FileListRow &row);
     void closeWindow();
+    bool confirmStop();
+    QString outputText() const;
 
     AppContext &m_context;
     RunState m_state;
@@ -199,6 +216,8 @@ private:
     PreChecks::Result m_lastChecks;
     PreChecks::DataAdjustments m_dataAdjustments;
     RunHook m_runHook;
+    std::function<void()> m_stopHandler;
+    std::optional<RunSequence::Result> m_lastRun;
     FolderChooser m_folderChooser;
     bool m_running = false;
     bool m_closeAfterRun = false;
@@ -231,6 +250,7 @@ private:
     QLabel *m_lblRegistro = nullptr;
     QLabel *m_lblErros = nullptr;
     QLabel *m_lblDuplicados = nullptr;
+    QLabel *m_lblSaida = nullptr;
     QProgressBar *m_progressTotal = nullptr;
     QProgressBar *m_progressParcial = nullptr;
     QTreeWidget *m_lstArqs = nullptr;

@@ -44,9 +44,14 @@ bool FieldNavigation::eventFilter(QObject *watched, QEvent *event)
 
 void FieldNavigation::move(int from, int step)
 {
+    // From a field that takes input, the fields that are only shown are passed over.
+    const auto readOnly = [](const QWidget *w) { return w->property("sicomReadOnly").toBool(); };
+    const QWidget *origin = m_fields.at(from);
+    const bool skipReadOnly = origin && !readOnly(origin);
     for (int i = from + step; i >= 0 && i < m_fields.size(); i += step) {
         QWidget *field = m_fields.at(i);
-        if (field && field->isEnabled() && field->isVisibleTo(field->window())) {
+        if (field && field->isEnabled() && field->isVisibleTo(field->window()) &&
+            !(skipReadOnly && readOnly(field))) {
             field->setFocus(Qt::TabFocusReason);
             return;
         }

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 // Keyboard movement between the fields of a register window: Enter or Down arrow moves the focus
-// to the next field of the list, Up arrow to the previous one.
+// to the next field of the list, Up arrow to the previous one. From a field that takes input,
+// fields marked read-only (dynamic property "sicomReadOnly", set by RegisterWindow) are passed
+// over.
 class FieldNavigation : public QObject
 {
     Q_OBJECT

@@ -28,7 +28,7 @@ LocEmpresaDialog::LocEmpresaDialog(AppContext &context, QWidget *parent) : QDial
         code->setData(i, Qt::UserRole);
         m_model->appendRow({code, new QStandardItem(m_entities.at(i).nome)});
     }
-    m_grid = RegisterWidgets::makeGrid(m_model, this);
+    m_grid = RegisterWidgets::makeGrid(m_model, this, {{1, 1}});
     if (m_model->rowCount() > 0)
         m_grid->setCurrentIndex(m_model->index(0, 0));
     connect(m_grid, &QTableView::doubleClicked, this, &QDialog::accept);

@@ -17,16 +17,19 @@
 
 namespace RegisterWidgets {
 
-QTableView *makeGrid(QStandardItemModel *model, QWidget *parent)
+QTableView *makeGrid(QStandardItemModel *model, QWidget *parent,
+                     const QList<GridColumns::Stretch> &stretch)
 {
     auto *grid = new QTableView(parent);
     grid->setModel(model);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setItemDelegate(new GridColumns::CellDelegate(grid));
+    grid->setWordWrap(false);
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setStretchLastSection(true);
     WindowUtils::installGridSorting(grid);
+    GridColumns::install(grid, stretch);
     return grid;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/GridColumns.h"
+
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -19,8 +22,11 @@ class SicomError;
 // Small pieces the court-code register windows share.
 namespace RegisterWidgets {
 
-// A read-only grid over the model: whole rows selected, one at a time, titles that sort.
-QTableView *makeGrid(QStandardItemModel *model, QWidget *parent);
+// A read-only grid over the model: whole rows selected, one at a time, titles that sort, cells
+// shown by GridColumns::CellDelegate and columns fitted to their contents (`stretch` share the
+// spare width).
+QTableView *makeGrid(QStandardItemModel *model, QWidget *parent,
+                     const QList<GridColumns::Stretch> &stretch = {});
 // Typed text turns upper case as it is typed (accented letters too).
 void makeUpperCase(QLineEdit *edit);
 // A button of a register's button bar: added to `bar`, never the dialog's default button, and
