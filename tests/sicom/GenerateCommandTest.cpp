@@ -4,6 +4,7 @@
 #include "PreCheckTestSupport.h"
 
 #include "data/Sql.h"
+#include "TestDatabase.h"
 #include "sicom/SicomFileValidator.h"
 
 #include <QCoreApplication>
@@ -195,4 +196,126 @@ TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)
     EXPECT_EQ(submissions(), 0);
 }
 
+// Environment failures reach the person with their reason, in Portuguese, and exit 3.
+TEST_F(GenerateCommandTest, EnvironmentFailuresAreNamed)
+{
+    install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    const QString folder = saida() + QStringLiteral("/PPA_LDO_LOA");
+
+    // An archive that cannot take its name: the reason is shown and no success.
+    QDir().mkpath(folder + QStringLiteral("/PPA_LDO_LOA.zip/ocupado"));
+    const CliRun zip = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+    EXPECT_EQ(zip.exitCode, 3) << zip.err.toStdString();
+    EXPECT_TRUE(zip.err.contains(QStringLiteral("Não foi possível zipar os arquivos!!")))
+        << zip.err.toStdString();
+    EXPECT_TRUE(zip.err.contains(QStringLiteral("Motivo: ")) &&
+                zip.err.contains(QStringLiteral("o nome é de uma pasta")))
+        << zip.err.toStdString();
+    EXPECT_FALSE(zip.err.contains(QStringLiteral("Sucesso"))) << zip.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/IDE.TXT")));
+    QDir(folder + QStringLiteral("/PPA_LDO_LOA.zip")).removeRecursively();
+
+    // The database held by another program of this computer (the embedded engine opens it for
+    // one program at a time).
+    {
+        QSqlDatabase held = database->connection();
+        ASSERT_TRUE(held.isOpen());
+        const CliRun busy = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+        EXPECT_EQ(busy.exitCode, 3) << busy.err.toStdString();
+        EXPECT_TRUE(busy.err.contains(QStringLiteral("já está aberta por outro programa")))
+            << busy.err.toStdString();
+    }
+    database.reset();
+
+    // No settings file: it is named, not a database path made of empty values.
+    const QString missing = dir.filePath(QStringLiteral("nao-existe/KOVI.INI"));
+    QProcess process;
+    process.start(cliPath(), {QStringLiteral("gerar"), QStringLiteral("--ini"), missing,
+                              QStringLiteral("--subanexo"), QStringLiteral("1"),
+                              QStringLiteral("--saida"), saida()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 3);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("O arquivo de configuração \"%1\" não foi encontrado")
+                                 .arg(missing)))
+        << err.toStdString();
+}
+
+// Two workstations generating into one folder at the same time, on the Firebird server: each
+// run either finishes with a sound archive or is refused before touching the folder.
+TEST_F(GenerateCommandTest, TwoRunsIntoOneFolderThroughTheServer)
+{
+    const QString host = qEnvironmentVariable("SICOM_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "SICOM_TEST_SERVER not set (no Firebird server started)";
+
+    TestDatabase source(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    source.connection().close();
+    const QString root = dir.path();
+    const QString year = root + QStringLiteral("/ARQ2015");
+    QDir().mkpath(year);
+    QDir().mkpath(saida());
+    ASSERT_TRUE(QFile::copy(source.path(), year + QStringLiteral("/KOVI2015.FDB")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(SICOM_REFERENCE_DIR), root + "/ESTRUTOR"));
+    QFile::copy(QStringLiteral(SICOM_TESTS_DIR "/annex1/fixtures/Tipo_Orgao.xml"),
+                year + QStringLiteral("/TIPO_ORGAO.XML"));
+    // The server runs under its own system user: let it reach the copy.
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                     QFile::ExeOther;
+    QFile(root).setPermissions(all);
+    QFile(year).setPermissions(all);
+    QFile(year + QStringLiteral("/KOVI2015.FDB")).setPermissions(all);
+    {
+        QFile ini(iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[KOVI]\r\nAno=2015\r\nServidor=%1\r\nSO_Servidor=LINUX\r\n"
+                                 "Caminho_Base_Dados=%2/\r\nDiretorio_Servidor=%2/\r\n")
+                      .arg(host, root)
+                      .toUtf8());
+    }
+
+    const QStringList arguments{QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath(),
+                                QStringLiteral("--subanexo"), QStringLiteral("1"),
+                                QStringLiteral("--saida"), saida(),
+                                QStringLiteral("--arquivos"),
+                                QStringLiteral("IDE,ORGAO,ISI,UOC")};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess first;
+        QProcess second;
+        for (QProcess *process : {&first, &second}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("SICOM_DATA_DIR"),
+                       dir.filePath(QStringLiteral("dados%1").arg(process == &first)));
+            env.remove(QStringLiteral("SICOM_INI"));
+            process->setProcessEnvironment(env);
+            process->start(cliPath(), arguments);
+        }
+        int finished = 0;
+        for (QProcess *process : {&first, &second}) {
+            ASSERT_TRUE(process->waitForFinished(120000));
+            const QString err = QString::fromUtf8(process->readAllStandardError());
+            // The fixture's data has logged problems: a finished run exits 1.
+            if (process->exitCode() == 1) {
+                ++finished;
+                continue;
+            }
+            EXPECT_EQ(process->exitCode(), 3) << err.toStdString();
+            EXPECT_TRUE(err.contains(QStringLiteral("está sendo usada por outra geração")))
+                << err.toStdString();
+        }
+        EXPECT_GE(finished, 1);
+        const QString folder = saida() + QStringLiteral("/PPA_LDO_LOA");
+        SicomFileValidator validator;
+        EXPECT_EQ(validator.checkPath(folder + QStringLiteral("/PPA_LDO_LOA.zip")),
+                  QStringList());
+        EXPECT_EQ(validator.filesChecked(), 4);
+        // Nothing of either run is left behind but the archive.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{".sicom-ms.lock", "PPA_LDO_LOA.zip"}));
+    }
+}
+
 } // namespace
+
