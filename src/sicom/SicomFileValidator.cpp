@@ -179,8 +179,11 @@ QStringList lineEncodingProblems(const QString &shownName, qint64 number, QByteA
             continue;
         if (const int length = utf8SequenceAt(line, i)) {
             const QByteArray sequence = line.sliced(i, length).toByteArray();
-            const QString character = QString::fromUtf8(sequence);
-            const char32_t code = character.toUcs4().value(0);
+            // Decoded by hand: the library's decoder drops a byte-order mark.
+            char32_t code = quint8(sequence.at(0)) & (0xFF >> (length + 1));
+            for (int k = 1; k < length; ++k)
+                code = (code << 6) | (quint8(sequence.at(k)) & 0x3F);
+            const QString character = QStringView(QChar::fromUcs4(code)).toString();
             if (windows1252Character(code)) {
                 encodingSeen = true;
                 problems << QStringLiteral("%1: linha %2: texto em UTF-8 (\"%3\", bytes %4, na "

@@ -410,8 +410,8 @@ TEST(ValidateEncodingTest, ControlCharactersAndWindows1252TextThatLooksLikeUtf8)
          {"X.TXT: linha 1: caractere de controle (byte 00) na coluna 5."}},
         {"10\tA\x7f\r\n", {"X.TXT: linha 1: caractere de controle (byte 09) na coluna 3."}},
         {"10 \x90\x01\r\n",
-         {"X.TXT: linha 1: caractere de controle (byte 01) na coluna 5.",
-          "X.TXT: linha 1: o byte 90 da coluna 4 não existe no Windows-1252."}},
+         {"X.TXT: linha 1: o byte 90 da coluna 4 não existe no Windows-1252.",
+          "X.TXT: linha 1: caractere de controle (byte 01) na coluna 5."}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(SicomFileValidator::checkEncoding(QStringLiteral("X.TXT"), c.bytes), c.expected)
