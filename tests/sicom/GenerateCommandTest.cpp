@@ -16,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace {
 
 QString cliPath()
@@ -315,6 +320,70 @@ TEST_F(GenerateCommandTest, TwoRunsIntoOneFolderThroughTheServer)
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                   (QStringList{".sicom-ms.lock", "PPA_LDO_LOA.zip"}));
     }
+}
+
+// No run waits forever on a lock: the embedded engine keeps its lock files beside the
+// installation's database (not in a folder every program of the machine shares), the files a
+// killed program left there go when no program of the installation uses them, and a database
+// that does not answer ends the connection after the time limit with a message.
+TEST_F(GenerateCommandTest, NoRunWaitsForeverOnALock)
+{
+    install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    const QString lockFolder = dir.filePath(QStringLiteral("ARQ2015/.firebird-lock"));
+    QDir().mkpath(lockFolder);
+    {
+        // What an engine killed while starting leaves: a lock table nobody will release.
+        QFile stale(lockFolder + QStringLiteral("/fb_lock_mgr"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(4096, '\xff'));
+    }
+    // The program chooses the folder itself when the environment names none.
+    const QByteArray testLocks = qgetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD_LOCK");
+    const CliRun run = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+    qputenv("FIREBIRD_LOCK", testLocks);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList left = QDir(lockFolder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.contains(QStringLiteral("sicom-users.lock"))) << left.join(' ').toStdString();
+    QFile engineFile(lockFolder + QStringLiteral("/fb_lock_mgr"));
+    if (engineFile.open(QIODevice::ReadOnly))
+        EXPECT_NE(engineFile.read(16), QByteArray(16, '\xff')); // the engine's own, not the stale one
+
+    // A "server" that takes the connection (the system accepts it into the backlog) and never
+    // answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
+    {
+        QFile ini(iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[KOVI]\r\nAno=2015\r\nServidor=127.0.0.1/%1\r\n"
+                                 "SO_Servidor=LINUX\r\nCaminho_Base_Dados=%2/\r\n"
+                                 "Diretorio_Servidor=%2/\r\n")
+                      .arg(port)
+                      .arg(dir.path())
+                      .toUtf8());
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SICOM_CONNECT_TIMEOUT"), QStringLiteral("2"));
+    env.insert(QStringLiteral("SICOM_DATA_DIR"), dir.filePath(QStringLiteral("dados")));
+    process.setProcessEnvironment(env);
+    process.start(cliPath(), {QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath(),
+                              QStringLiteral("--subanexo"), QStringLiteral("1"),
+                              QStringLiteral("--saida"), saida()});
+    ASSERT_TRUE(process.waitForFinished(60000)) << "the program waited on the silent server";
+    EXPECT_EQ(process.exitCode(), 3);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("não respondeu em 2 segundos"))) << err.toStdString();
+    ::close(silent);
 }
 
 } // namespace
