@@ -28,12 +28,12 @@ QString shown(const QString &path)
 // The error of a failed step, with the person's reason and the technical detail.
 [[noreturn]] void raise(const QString &path, int error, const char *step)
 {
-    throw SicomError(QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2. O arquivo "
-                                    "anterior foi mantido.")
-                         .arg(shown(path), SafeFile::reasonText(error)),
-                     QStringLiteral("%1: %2: %3")
-                         .arg(QString::fromLatin1(step), path,
-                              QString::fromLocal8Bit(std::strerror(error))));
+    throw SicomError(
+        QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2. O arquivo "
+                       "anterior foi mantido.")
+            .arg(shown(path), SafeFile::reasonText(error)),
+        QStringLiteral("%1: %2: %3")
+            .arg(QString::fromLatin1(step), path, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 // Closes and removes the temporary file unless released.
@@ -88,7 +88,8 @@ QString temporaryPath(const QString &path)
 
 bool isTemporary(const QString &fileName, qint64 *pid)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\..+\\.([0-9]+)-[0-9]+\\.sicom-tmp$"));
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\..+\\.([0-9]+)-[0-9]+\\.sicom-tmp$"));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch())
         return false;

@@ -429,10 +429,9 @@ bool Archive::verifyArchive(const QString &target, const QStringList &files)
 Archive::Outcome Archive::removePackedFiles()
 {
     if (!m_packed || !QFileInfo(m_archivePath).isFile()) {
-        const QString reason =
-            m_failureDetail.isEmpty()
-                ? QStringLiteral("o arquivo compactado não está na pasta")
-                : m_failureDetail;
+        const QString reason = m_failureDetail.isEmpty()
+                                   ? QStringLiteral("o arquivo compactado não está na pasta")
+                                   : m_failureDetail;
         m_observer.showMessage(failureMessage() + QStringLiteral("\r\rMotivo: ") + reason,
                                RunMessages::tituloAtencao(), Interaction::MessageKind::Warning);
         return Outcome::Failed;

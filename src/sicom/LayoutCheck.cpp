@@ -95,9 +95,8 @@ void ContentChecker::addLine(QByteArrayView raw, bool endsWithLineFeed)
         m_problems << QStringLiteral("%1: linha %2: termina só com LF.").arg(m_name).arg(number);
     }
     if (line.contains('\r'))
-        m_problems << QStringLiteral("%1: linha %2: contém CR no meio da linha.")
-                          .arg(m_name)
-                          .arg(number);
+        m_problems
+            << QStringLiteral("%1: linha %2: contém CR no meio da linha.").arg(m_name).arg(number);
     if (m_closingSeen)
         m_problems << QStringLiteral("%1: linha %2: linha depois do registro de fechamento.")
                           .arg(m_name)

@@ -53,10 +53,10 @@ OutputFolderLock::OutputFolderLock(const QString &folder) : m_folder(folder)
     m_fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (m_fd < 0) {
         const int error = errno;
-        throw SicomError(QStringLiteral("Não foi possível usar a pasta \"%1\" para a geração: %2.")
-                             .arg(shown(folder), SafeFile::reasonText(error)),
-                         QStringLiteral("open %1: %2")
-                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        throw SicomError(
+            QStringLiteral("Não foi possível usar a pasta \"%1\" para a geração: %2.")
+                .arg(shown(folder), SafeFile::reasonText(error)),
+            QStringLiteral("open %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
     if (!lockExclusive(m_fd)) {
         const int error = errno;
@@ -72,11 +72,11 @@ OutputFolderLock::OutputFolderLock(const QString &folder) : m_folder(folder)
                          holder.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(holder)),
                 QStringLiteral("lock %1 ocupado").arg(path));
         }
-        throw SicomError(QStringLiteral("Não foi possível reservar a pasta \"%1\" para a "
-                                        "geração: %2.")
-                             .arg(shown(folder), SafeFile::reasonText(error)),
-                         QStringLiteral("fcntl %1: %2")
-                             .arg(path, QString::fromLocal8Bit(std::strerror(error))));
+        throw SicomError(
+            QStringLiteral("Não foi possível reservar a pasta \"%1\" para a "
+                           "geração: %2.")
+                .arg(shown(folder), SafeFile::reasonText(error)),
+            QStringLiteral("fcntl %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))));
     }
     // Who holds the folder, for the message of a run that finds it taken. Best effort: the
     // lock itself is what counts.
@@ -86,9 +86,10 @@ OutputFolderLock::OutputFolderLock(const QString &folder) : m_folder(folder)
             .arg(qint64(::getpid()))
             .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")))
             .toUtf8();
-    if (::ftruncate(m_fd, 0) == 0)
-        [[maybe_unused]] const ssize_t written = ::pwrite(m_fd, holder.constData(),
-                                                          size_t(holder.size()), 0);
+    const bool described =
+        ::ftruncate(m_fd, 0) == 0 &&
+        ::pwrite(m_fd, holder.constData(), size_t(holder.size()), 0) == ssize_t(holder.size());
+    Q_UNUSED(described)
 }
 
 OutputFolderLock::~OutputFolderLock()

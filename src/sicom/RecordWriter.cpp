@@ -307,11 +307,10 @@ QByteArray RecordWriter::toWindows1252(const QString &text)
         QStringEncoder single(Windows1252);
         const QByteArray one = single.encode(QStringView(&c, 1));
         // A byte Windows-1252 leaves undefined is no character either.
-        const bool undefined = one.size() == 1 && (quint8(one.at(0)) == 0x81 ||
-                                                   quint8(one.at(0)) == 0x8D ||
-                                                   quint8(one.at(0)) == 0x8F ||
-                                                   quint8(one.at(0)) == 0x90 ||
-                                                   quint8(one.at(0)) == 0x9D);
+        const bool undefined =
+            one.size() == 1 &&
+            (quint8(one.at(0)) == 0x81 || quint8(one.at(0)) == 0x8D || quint8(one.at(0)) == 0x8F ||
+             quint8(one.at(0)) == 0x90 || quint8(one.at(0)) == 0x9D);
         bytes += (single.hasError() || one.size() != 1 || undefined) ? QByteArray("?") : one;
     }
     return bytes;

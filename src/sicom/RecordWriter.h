@@ -46,8 +46,8 @@ public:
     RecordWriter(const RecordWriter &) = delete;
     RecordWriter &operator=(const RecordWriter &) = delete;
 
-    // Opens PathTXT + NomeARQ + ".TXT" (under a temporary name until closed), resets the file's counters
-    // and adds its row to the file list. False when the run was stopped or the file is not
+    // Opens PathTXT + NomeARQ + ".TXT" (under a temporary name until closed), resets the file's
+    // counters and adds its row to the file list. False when the run was stopped or the file is not
     // ticked in the checklist: the routine then returns without writing anything.
     bool Criar_Arquivo();
     // Whether NomeARQ is ticked in the checklist (matched on the first three letters of its

@@ -46,7 +46,8 @@ class RunObserver;
 // An error inside a file routine (database, conversion, file) ends the run at that point: the
 // error is shown translated (ErrorTranslation), the unfinished file is deleted (an earlier file
 // of its name stays as it was) so that no later archive takes it, the files closed before stay,
-// and neither the archive nor the submission row is made. The result says so, and the caller enables "Confirmar" again.
+// and neither the archive nor the submission row is made. The result says so, and the caller
+// enables "Confirmar" again.
 class RunSequence
 {
 public:

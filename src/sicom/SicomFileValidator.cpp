@@ -165,13 +165,13 @@ QStringList lineEncodingProblems(const QString &shownName, qint64 number, QByteA
             // A CR inside the line is the layout check's problem.
             if (byte != '\r' && !controlSeen) {
                 controlSeen = true;
-                problems << QStringLiteral("%1: linha %2: caractere de controle (byte %3) na "
-                                           "coluna %4.")
-                                .arg(shownName)
-                                .arg(number)
-                                .arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0'))
-                                         .toUpper())
-                                .arg(i + 1);
+                problems
+                    << QStringLiteral("%1: linha %2: caractere de controle (byte %3) na "
+                                      "coluna %4.")
+                           .arg(shownName)
+                           .arg(number)
+                           .arg(QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper())
+                           .arg(i + 1);
             }
             continue;
         }
@@ -190,8 +190,7 @@ QStringList lineEncodingProblems(const QString &shownName, qint64 number, QByteA
                                            "coluna %5); o arquivo deve estar em Windows-1252.")
                                 .arg(shownName)
                                 .arg(number)
-                                .arg(character,
-                                     QString::fromLatin1(sequence.toHex(' ').toUpper()))
+                                .arg(character, QString::fromLatin1(sequence.toHex(' ').toUpper()))
                                 .arg(i + 1);
                 continue;
             }
@@ -283,9 +282,8 @@ public:
         if (best.size() > MaxProblemsPerFile) {
             const qsizetype more = best.size() - MaxProblemsPerFile;
             best = best.mid(0, MaxProblemsPerFile);
-            best << QStringLiteral("%1: mais %2 problemas não listados.")
-                        .arg(m_shownName)
-                        .arg(more);
+            best
+                << QStringLiteral("%1: mais %2 problemas não listados.").arg(m_shownName).arg(more);
         }
         return best;
     }
@@ -396,9 +394,9 @@ QStringList SicomFileValidator::checkPath(const QString &path)
         checkFolder(folder, QString(), QFileInfo(folder).fileName(), problems);
     } else if (isTextFile(info.fileName())) {
         QString error;
-        const QStringList found = checkTextFile(info.absoluteFilePath(), info.fileName(),
-                                                info.fileName(), info.absoluteDir().dirName(),
-                                                &error);
+        const QStringList found =
+            checkTextFile(info.absoluteFilePath(), info.fileName(), info.fileName(),
+                          info.absoluteDir().dirName(), &error);
         if (!error.isEmpty())
             throw SicomError(QStringLiteral("Não foi possível ler o arquivo \"%1\".")
                                  .arg(QDir::toNativeSeparators(path)),
@@ -435,8 +433,8 @@ void SicomFileValidator::checkFolder(const QString &folder, const QString &shown
         }
         if (text) {
             QString error;
-            const QStringList found = checkTextFile(file.absoluteFilePath(), shownName,
-                                                    file.fileName(), context, &error);
+            const QStringList found =
+                checkTextFile(file.absoluteFilePath(), shownName, file.fileName(), context, &error);
             if (!error.isEmpty()) {
                 problems << QStringLiteral("%1: não foi possível ler o arquivo (%2).")
                                 .arg(shownName, error);

@@ -58,8 +58,8 @@ public:
 
 private:
     class Stream;
-    QString candidatesFor(const QString &shownName, const QString &fileName,
-                          const QString &context, QList<const FileRoutine *> *candidates) const;
+    QString candidatesFor(const QString &shownName, const QString &fileName, const QString &context,
+                          QList<const FileRoutine *> *candidates) const;
     QStringList checkTextFile(const QString &path, const QString &shownName,
                               const QString &fileName, const QString &context, QString *error);
     void checkFolder(const QString &folder, const QString &shownPrefix, const QString &context,

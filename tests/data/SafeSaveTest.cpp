@@ -157,7 +157,8 @@ TEST(SafeSaveTest, ALinkIsFollowedAndThePermissionsKept)
 TEST(SafeSaveTest, TemporaryNamesAreRecognised)
 {
     qint64 pid = 0;
-    const QString name = QFileInfo(SafeFile::temporaryPath(QStringLiteral("/x/IDE.TXT"))).fileName();
+    const QString name =
+        QFileInfo(SafeFile::temporaryPath(QStringLiteral("/x/IDE.TXT"))).fileName();
     EXPECT_TRUE(SafeFile::isTemporary(name, &pid)) << name.toStdString();
     EXPECT_EQ(pid, qint64(::getpid()));
     EXPECT_FALSE(name.endsWith(QStringLiteral(".TXT"), Qt::CaseInsensitive));

@@ -121,7 +121,8 @@ TEST_F(CliLogTest, WithoutDatabaseTheReportPrintsWithAnEmptyHeaderAndAWarning)
     const CliRun missing = run({QStringLiteral("--pdf"), pdf, QStringLiteral("--ini"),
                                 outDir.filePath(QStringLiteral("nao-existe/kovi.ini"))});
     EXPECT_EQ(missing.exitCode, 3);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("não foi encontrado"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("não foi encontrado")))
+        << missing.err.toStdString();
     EXPECT_FALSE(QFileInfo::exists(pdf));
 
     // A settings file whose database is not there: the report still prints.

@@ -3,8 +3,8 @@
 
 #include "PreCheckTestSupport.h"
 
-#include "data/Sql.h"
 #include "TestDatabase.h"
+#include "data/Sql.h"
 #include "sicom/SicomFileValidator.h"
 
 #include <QCoreApplication>
@@ -241,8 +241,8 @@ TEST_F(GenerateCommandTest, EnvironmentFailuresAreNamed)
     ASSERT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitCode(), 3);
     const QString err = QString::fromUtf8(process.readAllStandardError());
-    EXPECT_TRUE(err.contains(QStringLiteral("O arquivo de configuração \"%1\" não foi encontrado")
-                                 .arg(missing)))
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("O arquivo de configuração \"%1\" não foi encontrado").arg(missing)))
         << err.toStdString();
 }
 
@@ -280,9 +280,13 @@ TEST_F(GenerateCommandTest, TwoRunsIntoOneFolderThroughTheServer)
                       .toUtf8());
     }
 
-    const QStringList arguments{QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath(),
-                                QStringLiteral("--subanexo"), QStringLiteral("1"),
-                                QStringLiteral("--saida"), saida(),
+    const QStringList arguments{QStringLiteral("gerar"),
+                                QStringLiteral("--ini"),
+                                iniPath(),
+                                QStringLiteral("--subanexo"),
+                                QStringLiteral("1"),
+                                QStringLiteral("--saida"),
+                                saida(),
                                 QStringLiteral("--arquivos"),
                                 QStringLiteral("IDE,ORGAO,ISI,UOC")};
     for (int round = 0; round < 3; ++round) {
@@ -313,8 +317,7 @@ TEST_F(GenerateCommandTest, TwoRunsIntoOneFolderThroughTheServer)
         EXPECT_GE(finished, 1);
         const QString folder = saida() + QStringLiteral("/PPA_LDO_LOA");
         SicomFileValidator validator;
-        EXPECT_EQ(validator.checkPath(folder + QStringLiteral("/PPA_LDO_LOA.zip")),
-                  QStringList());
+        EXPECT_EQ(validator.checkPath(folder + QStringLiteral("/PPA_LDO_LOA.zip")), QStringList());
         EXPECT_EQ(validator.filesChecked(), 4);
         // Nothing of either run is left behind but the archive.
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
@@ -347,7 +350,8 @@ TEST_F(GenerateCommandTest, NoRunWaitsForeverOnALock)
     EXPECT_TRUE(left.contains(QStringLiteral("sicom-users.lock"))) << left.join(' ').toStdString();
     QFile engineFile(lockFolder + QStringLiteral("/fb_lock_mgr"));
     if (engineFile.open(QIODevice::ReadOnly))
-        EXPECT_NE(engineFile.read(16), QByteArray(16, '\xff')); // the engine's own, not the stale one
+        EXPECT_NE(engineFile.read(16),
+                  QByteArray(16, '\xff')); // the engine's own, not the stale one
 
     // A "server" that takes the connection (the system accepts it into the backlog) and never
     // answers.
@@ -387,4 +391,3 @@ TEST_F(GenerateCommandTest, NoRunWaitsForeverOnALock)
 }
 
 } // namespace
-

@@ -323,7 +323,8 @@ TEST_F(RecordWriterTest, AFileTakesItsNameOnlyWhenClosedWhole)
             writer.Fechar_Arquivo(15);
         } catch (const SicomError &e) {
             failed = true;
-            EXPECT_TRUE(e.message().contains(QStringLiteral("ORGAO.TXT"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("ORGAO.TXT")))
+                << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(QStringLiteral("tamanho máximo")))
                 << e.message().toStdString();
         }

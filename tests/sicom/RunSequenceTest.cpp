@@ -350,8 +350,8 @@ TEST_F(PlanningRunTest, AKilledRunLeavesNoTruncatedFileForTheNextArchive)
     if (child == 0) {
         RunState killed;
         killed.PathTXT = planning() + QLatin1Char('/');
-        killed.checklist = GenerationChoices::checklist(RunType::SubAnnexI,
-                                                        QStringList{QStringLiteral("ORGAO")});
+        killed.checklist =
+            GenerationChoices::checklist(RunType::SubAnnexI, QStringList{QStringLiteral("ORGAO")});
         RunObserver quiet;
         RecordWriter writer(killed, quiet);
         killed.NomeARQ = QStringLiteral("ORGAO");
@@ -366,7 +366,8 @@ TEST_F(PlanningRunTest, AKilledRunLeavesNoTruncatedFileForTheNextArchive)
     EXPECT_EQ(QDir(planning()).entryList(QDir::Files | QDir::Hidden).size(), 4); // + temporary
 
     const RunSequence::Result next = planningRun({QStringLiteral("UOC")});
-    ASSERT_EQ(next.archive, Archive::Outcome::Packed) << messageTexts(observer).join('\n').toStdString();
+    ASSERT_EQ(next.archive, Archive::Outcome::Packed)
+        << messageTexts(observer).join('\n').toStdString();
     SicomFileValidator validator;
     EXPECT_EQ(validator.checkPath(next.archivePath), QStringList());
     EXPECT_EQ(validator.filesChecked(), 3); // IDE.TXT, ORGAO.TXT of the first run, UOC2015.TXT

@@ -306,7 +306,8 @@ bool writeArchiveWithHugeEntry(const QString &path, const QByteArray &entryName,
                                const QByteArray &line, zip_uint64_t size)
 {
     int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!archive)
         return false;
     static RepeatedLines data;
@@ -329,10 +330,11 @@ CliRun validateWithMemoryLimit(const QString &path, int megabytes)
     const QString program = QDir(QCoreApplication::applicationDirPath())
                                 .absoluteFilePath(QStringLiteral("../src/sicom-ms-cli"));
     QProcess process;
-    process.start(QStringLiteral("/bin/sh"),
-                  {QStringLiteral("-c"),
-                   QStringLiteral("ulimit -d %1 && exec \"$0\" validar \"$1\"").arg(megabytes * 1024),
-                   program, path});
+    process.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("ulimit -d %1 && exec \"$0\" validar \"$1\"").arg(megabytes * 1024),
+         program, path});
     CliRun result;
     if (!process.waitForFinished(300000))
         return result;
@@ -368,8 +370,8 @@ TEST(ValidateBoundsTest, AHugeEntryIsReadInPiecesUnderAMemoryLimit)
 
     const CliRun single = validateWithMemoryLimit(oneLine, 100);
     EXPECT_EQ(single.exitCode, 1);
-    EXPECT_TRUE(single.out.contains(QStringLiteral(
-        "UOC2015.TXT: o arquivo passa de 512 MB; a conferência parou nesse ponto.")))
+    EXPECT_TRUE(single.out.contains(
+        QStringLiteral("UOC2015.TXT: o arquivo passa de 512 MB; a conferência parou nesse ponto.")))
         << single.out.join('\n').toStdString();
     EXPECT_TRUE(std::any_of(single.out.begin(), single.out.end(), [](const QString &line) {
         return line.contains(QStringLiteral("só o começo dela foi conferido"));
