@@ -53,6 +53,8 @@ std::atomic<int> g_stopSignal{0};
 void installStopSignals()
 {
     std::signal(SIGPIPE, SIG_IGN);
+    // A file-size limit makes the write fail (EFBIG) and the run report it, as a full disk does.
+    std::signal(SIGXFSZ, SIG_IGN);
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGTERM);

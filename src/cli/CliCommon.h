@@ -33,8 +33,8 @@ Settings settingsFrom(QStringList &args);
 // it: they are blocked in every thread (the Firebird client would take them over otherwise)
 // and taken by a thread of their own. The first one is noted (stopSignal()); a run checks it
 // and ends at the next file as "Fechar" does, deleting its unfinished files. A second one ends
-// the program at once. SIGPIPE is ignored: a closed output fails a write instead of killing a
-// run half-way. Call first thing in main().
+// the program at once. SIGPIPE and SIGXFSZ are ignored: a closed output or a file-size limit
+// fails a write instead of killing a run half-way. Call first thing in main().
 void installStopSignals();
 // The stop signal received, or 0.
 int stopSignal();

@@ -133,10 +133,8 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
     std::unique_ptr<RecordWriter> writer;
     std::unique_ptr<RunContext> ctx;
     std::unique_ptr<OutputFolderLock> folderLock;
-    bool prepared = false;
     try {
         prepare(inputs, type);
-        prepared = true;
         writer = std::make_unique<RecordWriter>(m_state, m_observer, m_options.db);
         ctx = std::make_unique<RunContext>(m_state, m_observer, *writer, m_log, m_options.db,
                                            m_options.pastaD, m_options.pastaTD);
@@ -178,8 +176,7 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
             for (const QString &file : writer->closedFiles())
                 QFile::remove(file);
             m_state.producedFiles.clear();
-            result.outcome = Outcome::Stopped;
-            saveLog();
+            result.outcome = Outcome::Stopped; // its log is not complete: the previous stays
             m_observer.setCurrentFileLabel(QString());
             m_observer.setCurrentRecordLabel(QString());
             return result;
@@ -231,15 +228,8 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
             m_observer.showMessage(
                 M::arquivoIncompletoRemovido(QFileInfo(result.removedFile).fileName()),
                 M::tituloAtencao(), Interaction::MessageKind::Warning);
-        // What the run logged up to the error is its log; a log that cannot be saved now
-        // keeps the previous one and is said next to the error.
-        if (prepared) {
-            try {
-                saveLog();
-            } catch (const SicomError &e) {
-                result.errorDetail += QStringLiteral("\n") + e.message();
-            }
-        }
+        // The run did not end: its log (shown by the window) is not complete, and
+        // LOG_ERROS.XML keeps the previous run's.
         m_observer.setCurrentFileLabel(QString());
         m_observer.setCurrentRecordLabel(QString());
         m_observer.processEvents();

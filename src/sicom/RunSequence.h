@@ -41,7 +41,9 @@ class RunObserver;
 // files this run closed and those earlier runs left complete in the folder, and only this
 // run's packed files are deleted afterwards. Temporary files of killed runs are deleted when
 // the next run takes the folder. The previous LOG_ERROS.XML is replaced only when this run's
-// log is complete (a failed save of it ends the run with its message).
+// log is complete: at the end of the run, or when the analyser or a payment check stops it; a
+// run stopped by "Fechar" or ended by an error leaves it (a failed save of the log ends the run
+// with its message).
 //
 // An error inside a file routine (database, conversion, file) ends the run at that point: the
 // error is shown translated (ErrorTranslation), the unfinished file is deleted (an earlier file

@@ -5,12 +5,14 @@
 
 #include "TestDatabase.h"
 #include "data/Sql.h"
+#include "sicom/ErrorLog.h"
 #include "sicom/SicomFileValidator.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -388,6 +390,100 @@ TEST_F(GenerateCommandTest, NoRunWaitsForeverOnALock)
     const QString err = QString::fromUtf8(process.readAllStandardError());
     EXPECT_TRUE(err.contains(QStringLiteral("não respondeu em 2 segundos"))) << err.toStdString();
     ::close(silent);
+}
+
+// A small file system of its own (tmpfs, where the machine lets the test mount one) for the
+// output folder and the per-user data folder, filled up between two runs: the second run ends
+// with exit 3 and no success, and the files of the first run, the error log included, stay
+// whole. (Saves refused by the kernel in-process are tested in SafeSaveTest and
+// RecordWriterTest.)
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString &path) : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_mounted =
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=256k"), QStringLiteral("tmpfs"), path}) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    bool mounted() const { return m_mounted; }
+    // Takes every free byte.
+    void fill() const
+    {
+        QFile filler(m_path + QStringLiteral("/enchimento"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        for (const QByteArray &small : {QByteArray(512, 'x'), QByteArray(1, 'x')})
+            while (filler.write(small) == small.size()) {
+            }
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+TEST_F(GenerateCommandTest, AFullDiskEndsTheRunAndKeepsThePreviousFiles)
+{
+    install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    const QString small = dir.filePath(QStringLiteral("disco"));
+    SmallFileSystem disk(small);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this machine does not let the test mount a tmpfs";
+    const QString output = small + QStringLiteral("/saida");
+    QDir().mkpath(output);
+    const auto run = [&](const QStringList &more) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SICOM_DATA_DIR"), small + QStringLiteral("/dados"));
+        env.remove(QStringLiteral("SICOM_INI"));
+        process.setProcessEnvironment(env);
+        process.start(cliPath(),
+                      QStringList{QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath(),
+                                  QStringLiteral("--subanexo"), QStringLiteral("1"),
+                                  QStringLiteral("--saida"), output, QStringLiteral("--arquivos"),
+                                  QStringLiteral("IDE,ORGAO,ISI,UOC")} +
+                          more);
+        process.waitForFinished(120000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    };
+    ASSERT_EQ(run({QStringLiteral("--sem-zip")}), 1); // the fixture's data has logged problems
+    const QString folder = output + QStringLiteral("/PPA_LDO_LOA");
+    const QString logPath = small + QStringLiteral("/dados/LOG_ERROS.XML");
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.insert(name, file.readAll());
+    }
+    ASSERT_EQ(before.size(), 4);
+    const qsizetype logEntries = ErrorLog::load(logPath).size();
+    ASSERT_GT(logEntries, 0);
+
+    disk.fill();
+    for (const QStringList &more : {QStringList{QStringLiteral("--sem-zip")}, QStringList()}) {
+        QProcess process;
+        SCOPED_TRACE(more.join(' ').toStdString());
+        EXPECT_EQ(run(more), 3);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QFile file(folder + QLatin1Char('/') + it.key());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << it.key().toStdString();
+            EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral(".sicom-ms.lock")} + QStringList(before.keys()));
+        EXPECT_EQ(ErrorLog::load(logPath).size(), logEntries);
+    }
 }
 
 } // namespace
