@@ -16,6 +16,8 @@ PACKAGES=(
   libzip-dev zip unzip
   # tests
   libgtest-dev poppler-utils xvfb xauth
+  # fuzz targets (libFuzzer): clang and its sanitizer and fuzzer runtimes
+  clang libclang-rt-dev
 )
 
 missing=()

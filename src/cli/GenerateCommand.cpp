@@ -139,6 +139,21 @@ public:
         line(text);
     }
     int addFileRow(const FileListRow &) override { return 0; }
+    // A stop signal (closed terminal, kill, Ctrl+C) stops the run as "Fechar" does.
+    void watch(RunState *state) { m_state = state; }
+    void processEvents() override
+    {
+        const int signal = Cli::stopSignal();
+        if (signal == 0 || !m_state)
+            return;
+        if (!m_stopShown) {
+            m_stopShown = true;
+            line(QStringLiteral("Sinal %1 recebido: a geração para no próximo arquivo e apaga "
+                                "os arquivos que gerou.")
+                     .arg(signal));
+        }
+        m_state->stopRequested = true;
+    }
     void setErrorCountLabel(const QString &text) override { m_errors = text; }
     void showMessage(const QString &text, const QString &title, MessageKind) override
     {
@@ -186,6 +201,8 @@ private:
 
     bool m_terminal = false;
     bool m_barShown = false;
+    bool m_stopShown = false;
+    RunState *m_state = nullptr;
     int m_total = 0;
     int m_done = 0;
     QString m_label;
@@ -416,6 +433,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         inputs.settings.checkZipar = runInputs.settings.checkZipar;
 
         RunState state;
+        observer.watch(&state);
         ErrorLog log(state, observer, QDir(Settings::userDataDir()).filePath(ErrorLog::fileName()),
                      pastaTD);
         PreChecks preChecks({db, pastaD, pastaTD, {}}, state, log, observer);
@@ -434,6 +452,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         RunSequence sequence(options, state, log, observer);
         const RunSequence::Result result = sequence.run(checks, runInputs);
         observer.done();
+        observer.watch(nullptr);
         if (!log.isEmpty() && result.outcome == RunSequence::Outcome::Finished)
             Cli::err() << "Log de erros: " << log.logFilePath() << "\n";
         if (result.outcome == RunSequence::Outcome::Failed && !result.errorDetail.isEmpty())

@@ -9,6 +9,7 @@
 #include "reports/PrintSettings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 namespace {
@@ -51,12 +52,25 @@ int runLog(QStringList args)
     const QString pdfPath = Cli::takeOption(args, QStringLiteral("pdf"));
     const QString logoPath = Cli::takeOption(args, QStringLiteral("logo"));
     QString logPath = Cli::takeOption(args, QStringLiteral("arquivo"));
-    const Settings settings = Cli::settingsFrom(args);
+    const QString iniPath = Cli::takeOption(args, QStringLiteral("ini"));
+    const Settings settings = Settings::locate(iniPath);
     if (!args.isEmpty()) {
         Cli::err() << "Opção desconhecida ou sem valor: " << args.first() << "\n"
                    << "Uso: sicom-ms-cli log [--pdf ARQUIVO.pdf] [--logo IMAGEM] "
                       "[--arquivo LOG_ERROS.XML] [--ini KOVI.INI]\n";
         return Cli::UsageError;
+    }
+    // A settings file named on the command line must be there: a mistyped name is not quietly
+    // replaced by another installation's file.
+    if (!iniPath.isEmpty() && !QFileInfo(iniPath).isFile()) {
+        Cli::err() << "O arquivo de configuração \"" << QDir::toNativeSeparators(iniPath)
+                   << "\" não foi encontrado.\n";
+        return Cli::EnvironmentFailure;
+    }
+    if (!logPath.isEmpty() && !QFileInfo::exists(logPath)) {
+        Cli::err() << "O arquivo de log \"" << QDir::toNativeSeparators(logPath)
+                   << "\" não foi encontrado.\n";
+        return Cli::EnvironmentFailure;
     }
     if (logPath.isEmpty())
         logPath = LogReport::defaultLogFilePath();

@@ -1,11 +1,14 @@
 #include "Version.h"
 #include "cli/CliCommon.h"
 #include "cli/Commands.h"
+#include "data/Connection.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -62,10 +65,29 @@ std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
     return std::make_unique<QGuiApplication>(argc, argv);
 }
 
+int runProgram(int argc, char **argv);
+
 } // namespace
 
 // Command-line program of the module.
 int main(int argc, char **argv)
+{
+    Cli::installStopSignals();
+    const int status = runProgram(argc, argv);
+    if (Connection::abandonedAttempt()) {
+        // A connection attempt is still waiting inside the client library: its shutdown would
+        // wait too. The output is complete; the program ends here.
+        Cli::out().flush();
+        Cli::err().flush();
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
+}
+
+namespace {
+
+int runProgram(int argc, char **argv)
 {
     const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("sicom-ms-cli"));
@@ -98,3 +120,5 @@ int main(int argc, char **argv)
     usage(Cli::err());
     return Cli::UsageError;
 }
+
+} // namespace

@@ -24,6 +24,18 @@ QSqlDatabase open(const Settings &settings, const QString &name = kDefaultName);
 QSqlDatabase open(const QString &databasePath, const QString &user, const QString &password,
                   const QString &name);
 
+// Every open first attaches on a thread of its own and waits at most SICOM_CONNECT_TIMEOUT
+// seconds (30 by default): a database that does not answer throws SicomError saying so. The
+// embedded engine keeps its lock files beside the database (".firebird-lock"), shared by the
+// programs of the installation only, and those a killed program left are deleted when no live
+// program of the installation uses them. A missing settings file, a database already opened by
+// another program (embedded engine) and a missing database file have messages of their own.
+//
+// Whether an attempt was abandoned to the time limit: its thread may still be waiting inside
+// the client library, so the program should end without running the library's shutdown
+// (std::_Exit after flushing its output).
+bool abandonedAttempt();
+
 // Closes and forgets the named connection.
 void close(const QString &name = kDefaultName);
 

@@ -1,10 +1,10 @@
 #include "data/DataPacket.h"
 
+#include "common/SafeFile.h"
 #include "common/SicomError.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -318,12 +318,5 @@ QByteArray DataPacket::toXml() const
 
 void DataPacket::save(const QString &path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SicomError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path),
-                         file.errorString());
-    file.write(toXml());
-    if (!file.commit())
-        throw SicomError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path),
-                         file.errorString());
+    SafeFile::write(path, toXml());
 }

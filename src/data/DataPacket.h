@@ -60,7 +60,9 @@ public:
     static DataPacket load(const QString &path);
     static DataPacket parse(const QByteArray &xml, const QString &nameForErrors);
 
-    // Writes the packet (UTF-8, no change log) to a temporary name and renames it over `path`.
+    // Writes the packet (UTF-8, no change log) to a temporary name and renames it over `path`
+    // once every byte is on the disk (SafeFile): a failure throws SicomError and keeps the
+    // previous file.
     void save(const QString &path) const;
     QByteArray toXml() const;
 

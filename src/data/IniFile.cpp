@@ -1,23 +1,42 @@
 #include "data/IniFile.h"
 
+#include "common/SafeFile.h"
 #include "common/SicomError.h"
 
+#include <QDir>
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringList>
 
 namespace {
 
-QStringList readLines(const QString &path, bool *exists = nullptr)
+QStringList decodeLines(const QByteArray &bytes);
+
+// The lines of a settings file; none when it is missing. A file that exists but cannot be
+// read sets `error` (a caller that rewrites the file must not take it for an empty one).
+QStringList readLines(const QString &path, QString *error = nullptr)
 {
     QFile file(path);
-    if (exists)
-        *exists = file.exists();
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
         return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
     const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return {};
+    }
+    return decodeLines(bytes);
+}
+
+QStringList decodeLines(const QByteArray &bytes)
+{
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
@@ -60,30 +79,9 @@ bool keyMatches(const QString &line, const QString &key, QString *value)
     return true;
 }
 
-} // namespace
-
-namespace IniFile {
-
-QString read(const QString &path, const QString &section, const QString &key,
-             const QString &defaultValue)
+// Sets one key in the lines of a file, as write() describes.
+void setKey(QStringList &lines, const QString &section, const QString &key, const QString &value)
 {
-    bool inSection = false;
-    for (const QString &line : readLines(path)) {
-        const QString name = sectionOf(line);
-        if (!name.isNull()) {
-            inSection = name.compare(section.trimmed(), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        QString value;
-        if (inSection && keyMatches(line, key, &value))
-            return value;
-    }
-    return defaultValue;
-}
-
-void write(const QString &path, const QString &section, const QString &key, const QString &value)
-{
-    QStringList lines = readLines(path);
     const QString entry = key + QLatin1Char('=') + value;
     int sectionLine = -1;
     int lastInSection = -1;
@@ -117,15 +115,64 @@ void write(const QString &path, const QString &section, const QString &key, cons
             lines.insert(lastInSection + 1, entry);
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw SicomError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path),
-                         file.errorString());
+}
+
+} // namespace
+
+namespace IniFile {
+
+namespace {
+
+QString valueIn(const QStringList &lines, const QString &section, const QString &key,
+                const QString &defaultValue)
+{
+    bool inSection = false;
+    for (const QString &line : lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) {
+            inSection = name.compare(section.trimmed(), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        QString value;
+        if (inSection && keyMatches(line, key, &value))
+            return value;
+    }
+    return defaultValue;
+}
+
+} // namespace
+
+QString read(const QString &path, const QString &section, const QString &key,
+             const QString &defaultValue)
+{
+    return valueIn(readLines(path), section, key, defaultValue);
+}
+
+QString readFrom(const QByteArray &bytes, const QString &section, const QString &key,
+                 const QString &defaultValue)
+{
+    return valueIn(decodeLines(bytes), section, key, defaultValue);
+}
+
+void write(const QString &path, const QString &section, const QString &key, const QString &value)
+{
+    write(path, section, {{key, value}});
+}
+
+void write(const QString &path, const QString &section,
+           const QList<std::pair<QString, QString>> &values)
+{
+    QString error;
+    QStringList lines = readLines(path, &error);
+    if (!error.isEmpty())
+        throw SicomError(QStringLiteral("Não foi possível ler o arquivo \"%1\" para gravar nele; "
+                                        "ele foi mantido como estava.")
+                             .arg(QDir::toNativeSeparators(path)),
+                         error);
+    for (const auto &[key, value] : values)
+        setKey(lines, section, key, value);
     QStringEncoder ansi("windows-1252");
-    file.write(ansi.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-    if (!file.commit())
-        throw SicomError(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(path),
-                         file.errorString());
+    SafeFile::write(path, ansi.encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
 }
 
 } // namespace IniFile

@@ -1,5 +1,6 @@
 #include "sicom/Archive.h"
 
+#include "common/SafeFile.h"
 #include "sicom/RunMessages.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunState.h"
@@ -48,6 +49,17 @@ private:
     quint32 m_value = 0xFFFFFFFFu;
 };
 
+// libzip's text of an error, with the person's reason when the system said why (a full disk
+// reads "não há espaço livre no disco", never "Unknown error").
+QString zipErrorText(zip_error_t *error)
+{
+    QString text = QString::fromLocal8Bit(zip_error_strerror(error));
+    if (zip_error_system_type(error) == ZIP_ET_SYS && zip_error_code_system(error) != 0)
+        text = SafeFile::reasonText(zip_error_code_system(error)) + QStringLiteral(" (") + text +
+               QLatin1Char(')');
+    return text;
+}
+
 // An open archive of libzip, discarded unless closed.
 class ZipHandle
 {
@@ -69,7 +81,7 @@ public:
             m_archive = nullptr;
             return true;
         }
-        *error = QString::fromLocal8Bit(zip_strerror(m_archive));
+        *error = zipErrorText(zip_get_error(m_archive));
         return false;
     }
 
@@ -81,7 +93,7 @@ QString openError(int code)
 {
     zip_error_t error;
     zip_error_init_with_code(&error, code);
-    const QString text = QString::fromLocal8Bit(zip_error_strerror(&error));
+    const QString text = zipErrorText(&error);
     zip_error_fini(&error);
     return text;
 }
@@ -223,6 +235,27 @@ QStringList Archive::filesToPack()
     return files;
 }
 
+QStringList Archive::filesToPack(const QStringList &runFiles)
+{
+    QStringList files;
+    QSet<QString> names;
+    for (const QString &file : runFiles) {
+        const QString key = QFileInfo(file).fileName().toUpper();
+        if (!names.contains(key)) {
+            names.insert(key);
+            files << absolute(file);
+        }
+    }
+    for (const QString &file : filesToPack()) {
+        const QString key = QFileInfo(file).fileName().toUpper();
+        if (!names.contains(key)) {
+            names.insert(key);
+            files << file;
+        }
+    }
+    return files;
+}
+
 bool Archive::Zipar(const QString &Nome)
 {
     return Zipar(Nome, filesToPack());
@@ -248,10 +281,9 @@ bool Archive::Zipar(const QString &Nome, const QStringList &files)
         names.insert(key);
     }
 
-    // Written beside the archive, so that the rename below replaces it in one step.
-    const QString temporary = target + QStringLiteral(".tmp");
-    if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
-        return fail(QStringLiteral("não foi possível apagar %1").arg(shown(temporary)));
+    // Written beside the archive under a name of its own, so that the rename below replaces it
+    // in one step and a killed run's leftover is known as such (SafeFile::isTemporary).
+    const QString temporary = SafeFile::temporaryPath(target);
     if (!writeArchive(temporary, files) || !verifyArchive(temporary, files)) {
         QFile::remove(temporary);
         return false;
@@ -260,12 +292,14 @@ bool Archive::Zipar(const QString &Nome, const QStringList &files)
         // On disk before it takes the old archive's place.
         QFile written(temporary);
         if (!written.open(QIODevice::ReadOnly) || ::fsync(written.handle()) != 0) {
+            const QString reason = SafeFile::reasonText(errno);
             QFile::remove(temporary);
-            return fail(QStringLiteral("não foi possível gravar %1 no disco").arg(shown(target)));
+            return fail(QStringLiteral("não foi possível gravar %1 no disco: %2")
+                            .arg(shown(target), reason));
         }
     }
     if (std::rename(encoded(temporary).constData(), encoded(target).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        const QString reason = SafeFile::reasonText(errno);
         QFile::remove(temporary);
         return fail(
             QStringLiteral("não foi possível substituir %1: %2").arg(shown(target), reason));
@@ -302,7 +336,7 @@ bool Archive::writeArchive(const QString &target, const QStringList &files)
         zip_error_init(&error);
         zip_source_t *source = zip_source_file_create(encoded(file).constData(), 0, -1, &error);
         if (!source) {
-            const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));
+            const QString reason = zipErrorText(&error);
             zip_error_fini(&error);
             return fail(QStringLiteral("não foi possível ler %1: %2").arg(shown(file), reason));
         }
@@ -313,7 +347,7 @@ bool Archive::writeArchive(const QString &target, const QStringList &files)
         if (index < 0) {
             zip_source_free(source);
             return fail(QStringLiteral("não foi possível incluir %1: %2")
-                            .arg(shown(file), QString::fromLocal8Bit(zip_strerror(archive.get()))));
+                            .arg(shown(file), zipErrorText(zip_get_error(archive.get()))));
         }
         const zip_int32_t method = storedWithoutCompression(name) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
         if (zip_set_file_compression(archive.get(), zip_uint64_t(index), method, 0) != 0)
@@ -395,8 +429,11 @@ bool Archive::verifyArchive(const QString &target, const QStringList &files)
 Archive::Outcome Archive::removePackedFiles()
 {
     if (!m_packed || !QFileInfo(m_archivePath).isFile()) {
-        m_observer.showMessage(failureMessage(), RunMessages::tituloAtencao(),
-                               Interaction::MessageKind::Warning);
+        const QString reason = m_failureDetail.isEmpty()
+                                   ? QStringLiteral("o arquivo compactado não está na pasta")
+                                   : m_failureDetail;
+        m_observer.showMessage(failureMessage() + QStringLiteral("\r\rMotivo: ") + reason,
+                               RunMessages::tituloAtencao(), Interaction::MessageKind::Warning);
         return Outcome::Failed;
     }
     QSet<QString> packed;

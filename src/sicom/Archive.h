@@ -51,7 +51,8 @@ public:
 
     // End of the run: when the last Zipar of this object succeeded and its archive is there,
     // deletes every produced file that went into it and returns Packed; otherwise shows
-    // failureMessage() and returns Failed, and every file stays.
+    // failureMessage() with the reason (failureDetail()) and returns Failed, and every file
+    // stays.
     Outcome removePackedFiles();
 
     // Zipar(ArqZIP) and removePackedFiles() when zipping is ticked; NotRequested otherwise.
@@ -61,6 +62,10 @@ public:
     // by name. A file whose bare name (any case) was already taken is left out and reported
     // once to the person, so that the archive never holds two entries of one name.
     QStringList filesToPack();
+    // The files of a run first (those it closed, in order), then the other files filesToPack()
+    // finds in the folder: the archive never depends on what the folder listing shows of the
+    // run's own files.
+    QStringList filesToPack(const QStringList &runFiles);
 
     // Archive named by the last SetNewZipFile.
     QString archivePath() const { return m_archivePath; }
@@ -68,6 +73,8 @@ public:
     QStringList packedFiles() const { return m_packedFiles; }
     // Why the last Zipar failed (technical detail, for the log), empty after a success.
     QString failureDetail() const { return m_failureDetail; }
+    // Whether the last Zipar wrote and verified its archive.
+    bool packed() const { return m_packed; }
 
     // Kinds stored without compression: the data is already compressed.
     static bool storedWithoutCompression(const QString &fileName);

@@ -64,7 +64,7 @@ void ErrorLog::startRun()
     m_entries.clear();
     m_keys.clear();
     m_references.clear();
-    save();
+    // LOG_ERROS.XML keeps the previous run's log until this run saves its own, complete one.
 }
 
 void ErrorLog::Log(const QString &tipoarquivo, const QString &arquivo, const QString &descricao,
@@ -117,6 +117,8 @@ void ErrorLog::save() const
         throw SicomError(QStringLiteral("Não foi possível criar a pasta \"%1\" do log de erros.")
                              .arg(QDir::toNativeSeparators(folder)),
                          m_logFilePath);
+    // Written whole under a temporary name and renamed: a failed save (disk full) throws and
+    // keeps the previous log.
     toDataPacket().save(m_logFilePath);
 }
 

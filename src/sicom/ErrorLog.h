@@ -59,8 +59,9 @@ public:
     ErrorLog(RunState &state, RunObserver &observer, QString logFilePath,
              QString referenceFolder = {});
 
-    // Start of a run: counters to 0, the log emptied, the code lists forgotten, and
-    // LOG_ERROS.XML written once, empty.
+    // Start of a run: counters to 0, the log emptied, the code lists forgotten. LOG_ERROS.XML
+    // is left as it is: the previous run's log is replaced only by save(), when this run's log
+    // is complete (a run killed on the way leaves the previous log readable).
     void startRun();
 
     // Records one entry: a warning when RunState::Advertencia is set, else an error.
@@ -72,7 +73,8 @@ public:
     bool isEmpty() const { return m_entries.isEmpty(); }
 
     const QString &logFilePath() const { return m_logFilePath; }
-    // Writes the log to LOG_ERROS.XML (replacing the file as a whole).
+    // Writes the log to LOG_ERROS.XML, replacing the file as a whole once the new one is on the
+    // disk; a failure throws SicomError and keeps the previous file.
     void save() const;
     // Deletes LOG_ERROS.XML when present.
     void deleteLogFile() const;

@@ -61,16 +61,18 @@ void GenerationSettings::save(const QString &pastaD) const
     const QString path = filePath(pastaD);
     const QString s = section();
     const auto sw = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    IniFile::write(path, s, KeyCaminho, caminho);
-    IniFile::write(path, s, KeyOrgao, edtOrgao);
-    IniFile::write(path, s, KeyUnidade, edtUnidade);
-    IniFile::write(path, s, KeyTipo, QString::number(comboTipo));
-    IniFile::write(path, s, KeyMes, QString::number(comboMes));
-    IniFile::write(path, s, KeyEntidade, QString::number(comboTipoEnt));
-    IniFile::write(path, s, KeyZipar, sw(checkZipar));
-    IniFile::write(path, s, KeyDotacao, sw(checkDotacao));
-    IniFile::write(path, s, KeyDescrExtra, QString::number(comboDescrExtra));
-    IniFile::write(path, s, KeyReg93, sw(checkFazReg93));
+    // One replacement of the file for every key: a failed save leaves all of them as they were.
+    IniFile::write(path, s,
+                   {{KeyCaminho, caminho},
+                    {KeyOrgao, edtOrgao},
+                    {KeyUnidade, edtUnidade},
+                    {KeyTipo, QString::number(comboTipo)},
+                    {KeyMes, QString::number(comboMes)},
+                    {KeyEntidade, QString::number(comboTipoEnt)},
+                    {KeyZipar, sw(checkZipar)},
+                    {KeyDotacao, sw(checkDotacao)},
+                    {KeyDescrExtra, QString::number(comboDescrExtra)},
+                    {KeyReg93, sw(checkFazReg93)}});
 }
 
 QStringList GenerationSettings::runTypeTexts()

@@ -2,6 +2,7 @@
 
 #include "sicom/RecordLayout.h"
 
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,5 +26,29 @@ QStringList checkFile(const QString &path, const QList<RecordLayout> &layouts);
 // problem.
 QStringList checkContent(const QString &name, const QByteArray &bytes,
                          const QList<RecordLayout> &layouts);
+
+// The checks of checkContent one line at a time, for files read in pieces: addLine for each
+// line in order (its bytes without the LF; endsWithLineFeed false only for a last line without
+// one), then finish() for the problems.
+class ContentChecker
+{
+public:
+    ContentChecker(QString name, const QList<RecordLayout> &layouts);
+    void addLine(QByteArrayView line, bool endsWithLineFeed);
+    // The length the next addLine's line really had, when the reader kept only its start.
+    void setNextLineLength(qsizetype length) { m_lineLength = length; }
+    QStringList finish();
+    // Problems found so far.
+    qsizetype problemCount() const { return m_problems.size(); }
+
+private:
+    QString m_name;
+    QList<RecordLayout> m_layouts;
+    QStringList m_problems;
+    qsizetype m_lines = 0;
+    qsizetype m_lineLength = -1;
+    bool m_closingSeen = false;
+    bool m_lastEndsWithCrLf = true;
+};
 
 } // namespace LayoutCheck

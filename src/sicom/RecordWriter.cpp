@@ -1,6 +1,7 @@
 #include "sicom/RecordWriter.h"
 
 #include "common/Funcoes.h"
+#include "common/SafeFile.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
 #include "sicom/FieldFormatter.h"
@@ -15,7 +16,17 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 namespace {
+
+// The person's reason of a failed file operation (disk full, no permission, ...).
+QString reason(const QFile &file)
+{
+    return errno != 0 ? SafeFile::reasonText(errno) : file.errorString();
+}
 
 const char *const Windows1252 = "windows-1252";
 
@@ -63,8 +74,18 @@ RecordWriter::RecordWriter(RunState &state, RunObserver &observer, QSqlDatabase 
 
 RecordWriter::~RecordWriter()
 {
-    if (m_file.isOpen())
-        m_file.close();
+    discard();
+}
+
+QString RecordWriter::discard()
+{
+    if (!m_file.isOpen())
+        return QString();
+    // The file never reaches its name: an earlier complete file of that name stays.
+    const QString unfinished = m_file.fileName();
+    m_file.close();
+    QFile::remove(unfinished);
+    return unfinished;
 }
 
 QString RecordWriter::filePath() const
@@ -82,9 +103,8 @@ bool RecordWriter::Criar_Arquivo()
         throw SicomError(QStringLiteral("A pasta onde os arquivos serão gerados não foi "
                                         "informada."),
                          QStringLiteral("RecordWriter::Criar_Arquivo: PathTXT vazio"));
-    // A routine that ended by an error may have left its file open.
-    if (m_file.isOpen())
-        m_file.close();
+    // A routine that ended by an error may have left its file open: it is not complete.
+    discard();
 
     m_state.QtdLinha = 0;
     m_state.Advertencia = false;
@@ -103,17 +123,15 @@ bool RecordWriter::Criar_Arquivo()
     m_observer.setCurrentRecordLabel(RunMessages::iniciandoRegistro());
     m_observer.processEvents();
 
-    const QString path = filePath();
-    if (QFileInfo::exists(path) && !QFile::remove(path))
-        throw SicomError(QStringLiteral("Não foi possível apagar o arquivo \"%1\". Verifique se "
-                                        "ele está aberto em outro programa.")
-                             .arg(QDir::toNativeSeparators(path)),
-                         path);
+    // Written under a temporary name in the same folder and renamed when closed, so that the
+    // file under its own name is always complete (the earlier one until then).
+    const QString path = SafeFile::temporaryPath(filePath());
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw SicomError(QStringLiteral("Não foi possível criar o arquivo \"%1\".")
-                             .arg(QDir::toNativeSeparators(path)),
-                         m_file.errorString());
+    errno = 0;
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw SicomError(QStringLiteral("Não foi possível criar o arquivo \"%1\": %2.")
+                             .arg(QDir::toNativeSeparators(filePath()), reason(m_file)),
+                         path + QStringLiteral(": ") + m_file.errorString());
     return true;
 }
 
@@ -150,11 +168,12 @@ void RecordWriter::GravaLinha(const QString &Linha)
                          QStringLiteral("RecordWriter::GravaLinha: %1").arg(m_state.NomeARQ));
     QString text = Linha;
     text.replace(u'\r', u' ').replace(u'\n', u' ');
+    errno = 0;
     const QByteArray bytes = toWindows1252(text) + QByteArrayLiteral("\r\n");
     if (m_file.write(bytes) != bytes.size() || !m_file.flush())
-        throw SicomError(QStringLiteral("Erro ao gravar o arquivo \"%1\".")
-                             .arg(QDir::toNativeSeparators(m_file.fileName())),
-                         m_file.errorString());
+        throw SicomError(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2.")
+                             .arg(QDir::toNativeSeparators(filePath()), reason(m_file)),
+                         m_file.fileName() + QStringLiteral(": ") + m_file.errorString());
     m_state.VsLinha = Linha;
     ++m_state.Seq;
     ++m_state.QtdLinha;
@@ -187,13 +206,30 @@ void RecordWriter::Fechar_Arquivo(int Tambranco99)
                    Ret(QStringLiteral("N"), m_state.Seq, 6));
     m_observer.processEvents();
 
-    const QString path = m_file.fileName();
+    // On the disk, whole, before it takes the place of an earlier file of its name.
+    const QString temporary = m_file.fileName();
+    const QString path = filePath();
+    errno = 0;
+    const auto failed = [&](int error) {
+        m_file.close();
+        QFile::remove(temporary);
+        throw SicomError(QStringLiteral("Erro ao fechar o arquivo \"%1\": %2.")
+                             .arg(QDir::toNativeSeparators(path), SafeFile::reasonText(error)),
+                         temporary + QStringLiteral(": ") +
+                             QString::fromLocal8Bit(std::strerror(error)));
+    };
+    if (!m_file.flush())
+        failed(errno ? errno : EIO);
+    if (!SafeFile::syncAndCheck(m_file.handle(), m_file.size()))
+        failed(errno);
     m_file.close();
     if (m_file.error() != QFileDevice::NoError)
-        throw SicomError(
-            QStringLiteral("Erro ao fechar o arquivo \"%1\".").arg(QDir::toNativeSeparators(path)),
-            m_file.errorString());
+        failed(errno ? errno : EIO);
+    if (std::rename(QFile::encodeName(temporary).constData(),
+                    QFile::encodeName(path).constData()) != 0)
+        failed(errno);
 
+    m_closedFiles << path;
     if (m_state.zipProducedFiles)
         m_state.producedFiles << path;
 
@@ -242,9 +278,12 @@ int RecordWriter::QuantasLin(const QString &NomeDoArquivo)
 
 QByteArray RecordWriter::toWindows1252(const QString &text)
 {
+    // Control characters (a NUL the database gave for a byte with no character, a TAB) have no
+    // place in a fixed-width line: they are replaced like a character with no Windows-1252 form.
+    const auto control = [](char16_t u) { return u < 0x20 || (u >= 0x7F && u <= 0x9F); };
     bool ascii = true;
     for (QChar c : text)
-        ascii = ascii && c.unicode() < 0x80;
+        ascii = ascii && c.unicode() < 0x80 && !control(c.unicode());
     if (ascii)
         return text.toLatin1();
 
@@ -253,25 +292,26 @@ QByteArray RecordWriter::toWindows1252(const QString &text)
         throw SicomError(QStringLiteral("A codificação Windows-1252 dos arquivos não está "
                                         "disponível neste computador."),
                          QStringLiteral("QStringEncoder(\"windows-1252\") inválido"));
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError() && bytes.size() == text.size())
-        return bytes;
-
-    // Some unit has no Windows-1252 form: take the units one by one.
-    bytes.clear();
+    QByteArray bytes;
     bytes.reserve(text.size());
     for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            bytes += char(c.unicode());
+        const char16_t u = c.unicode();
+        if (control(u) || c.isSurrogate()) {
+            bytes += '?';
             continue;
         }
-        if (c.isSurrogate()) {
-            bytes += '?';
+        if (u < 0x80) {
+            bytes += char(u);
             continue;
         }
         QStringEncoder single(Windows1252);
         const QByteArray one = single.encode(QStringView(&c, 1));
-        bytes += (single.hasError() || one.size() != 1) ? QByteArray("?") : one;
+        // A byte Windows-1252 leaves undefined is no character either.
+        const bool undefined =
+            one.size() == 1 &&
+            (quint8(one.at(0)) == 0x81 || quint8(one.at(0)) == 0x8D || quint8(one.at(0)) == 0x8F ||
+             quint8(one.at(0)) == 0x90 || quint8(one.at(0)) == 0x9D);
+        bytes += (single.hasError() || one.size() != 1 || undefined) ? QByteArray("?") : one;
     }
     return bytes;
 }

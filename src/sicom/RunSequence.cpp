@@ -1,9 +1,11 @@
 #include "sicom/RunSequence.h"
 
+#include "common/SafeFile.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
+#include "sicom/OutputFolderLock.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunObserver.h"
@@ -122,6 +124,7 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
 
     std::unique_ptr<RecordWriter> writer;
     std::unique_ptr<RunContext> ctx;
+    std::unique_ptr<OutputFolderLock> folderLock;
     try {
         prepare(inputs, type);
         writer = std::make_unique<RecordWriter>(m_state, m_observer, m_options.db);
@@ -132,14 +135,20 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
         const bool monthly = type == RunType::SubAnnexII;
         if (monthly && m_options.monthly.analyser && m_options.monthly.analyser(*ctx)) {
             result.outcome = Outcome::StoppedByAnalyser;
+            saveLog();
             return result;
         }
         if (!QDir().mkpath(m_state.PathTXT))
             throw SicomError(QStringLiteral("Não foi possível criar a pasta \"%1\".")
                                  .arg(QDir::toNativeSeparators(m_state.PathTXT)),
                              QStringLiteral("RunSequence::run: mkpath"));
+        // The folder is this run's until the end: a second run into it is refused, and the
+        // temporary files of runs killed before closing them are gone.
+        folderLock = std::make_unique<OutputFolderLock>(m_state.PathTXT);
+        folderLock->removeStaleTemporaries();
         if (monthly && !paymentChecksPass()) {
             result.outcome = Outcome::StoppedByPayments;
+            saveLog();
             return result;
         }
 
@@ -154,16 +163,24 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
         if (m_state.stopRequested) {
             if (entries && m_options.monthly.releaseAccountingEntries)
                 m_options.monthly.releaseAccountingEntries(*ctx);
-            result.outcome = Outcome::Stopped;
+            // The run is unfinished: none of its files stays for a later archive to take.
+            writer->discard();
+            for (const QString &file : writer->closedFiles())
+                QFile::remove(file);
+            m_state.producedFiles.clear();
+            result.outcome = Outcome::Stopped; // its log is not complete: the previous stays
+            m_observer.setCurrentFileLabel(QString());
+            m_observer.setCurrentRecordLabel(QString());
             return result;
         }
 
         Archive archive(m_state, m_observer);
         bool packed = false;
         if (m_state.zipProducedFiles) {
-            // A run that leaves no text file in the folder has nothing to pack: no archive and
-            // no "could not zip" message.
-            const QStringList files = archive.filesToPack();
+            // The files this run closed, then those earlier runs left in the folder. A run that
+            // leaves no text file in the folder has nothing to pack: no archive and no "could
+            // not zip" message.
+            const QStringList files = archive.filesToPack(writer->closedFiles());
             if (!files.isEmpty()) {
                 archive.Zipar(m_state.ArqZIP, files);
                 packed = true;
@@ -178,13 +195,11 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
         const std::exception_ptr error = std::current_exception();
         // The file being written when the error came is incomplete: it goes, so that no later
         // archive packs it. The files closed before it stay.
-        QString unfinished;
-        if (writer && writer->isOpen())
-            unfinished = writer->filePath();
+        // Its temporary file is deleted; an earlier file of its name stays as it was.
+        if (writer && !writer->discard().isEmpty())
+            result.removedFile = writer->filePath();
         ctx.reset();
-        writer.reset(); // closes the file
-        if (!unfinished.isEmpty() && QFile::remove(unfinished))
-            result.removedFile = unfinished;
+        writer.reset();
 
         const ErrorTranslation::Error translated = ErrorTranslation::fromException(error);
         const std::optional<ErrorTranslation::Report> report =
@@ -205,6 +220,8 @@ RunSequence::Result RunSequence::run(const PreChecks::Result &checks, const Inpu
             m_observer.showMessage(
                 M::arquivoIncompletoRemovido(QFileInfo(result.removedFile).fileName()),
                 M::tituloAtencao(), Interaction::MessageKind::Warning);
+        // The run did not end: its log (shown by the window) is not complete, and
+        // LOG_ERROS.XML keeps the previous run's.
         m_observer.setCurrentFileLabel(QString());
         m_observer.setCurrentRecordLabel(QString());
         m_observer.processEvents();
@@ -224,9 +241,15 @@ void RunSequence::prepare(const Inputs &inputs, RunType type)
     s.producedFiles.clear();
     s.FezAMP = false;
 
-    // The log file is written again at the end when it holds entries; the accounting-entry
-    // links of the previous run are forgotten.
-    m_log.deleteLogFile();
+    // Saves that a killed program left half-done (temporary files of SafeFile) are deleted: in
+    // the per-user folder at once, in the year's folder (which other workstations may share)
+    // once they are old.
+    SafeFile::removeStaleTemporaries(QFileInfo(m_log.logFilePath()).absolutePath(), 0);
+    if (!m_options.pastaD.isEmpty())
+        SafeFile::removeStaleTemporaries(m_options.pastaD, 15 * 60);
+
+    // The log file of the previous run stays until this run's log is complete (saveLog); the
+    // accounting-entry links of the previous run are forgotten.
     const QString chaveLnc =
         QFileInfo(m_log.logFilePath()).absoluteDir().filePath(chaveLncFileName());
     if (QFileInfo::exists(chaveLnc))
@@ -305,16 +328,31 @@ QList<DataPacketRow> RunSequence::balanceDivergences(const QString &caminho) con
     return rows;
 }
 
+void RunSequence::saveLog()
+{
+    // The previous run's log is replaced only now, by a complete one; an empty log leaves no
+    // file.
+    if (m_log.isEmpty())
+        m_log.deleteLogFile();
+    else
+        m_log.save();
+}
+
 void RunSequence::finish(RunContext &ctx, const Inputs &inputs, RunType type, Archive &archive,
                          bool packed, Result &result)
 {
     m_observer.advanceTotalProgress();
 
+    // The archive was written and verified (or not) before any end-of-run message, so that no
+    // success is shown for a run whose archive failed.
+    const bool archiveFailed = packed && !archive.packed();
+    if (packed)
+        result.archive = archiveFailed ? Archive::Outcome::Failed : Archive::Outcome::Packed;
+
     if (m_state.ErrosGeral > 0) {
         result.filesWithErrors = true;
         m_observer.showMessage(M::arquivosComErro(), M::tituloErro(),
                                Interaction::MessageKind::Error);
-        m_log.save();
         result.showLogTab = true;
     }
 
@@ -325,11 +363,9 @@ void RunSequence::finish(RunContext &ctx, const Inputs &inputs, RunType type, Ar
         m_observer.showMessage(M::saldosDivergentes(), M::tituloErro(),
                                Interaction::MessageKind::Error);
         result.showBalanceTab = true;
-        if (!m_log.isEmpty()) {
+        if (!m_log.isEmpty())
             result.showLogTab = true;
-            m_log.save();
-        }
-    } else if (m_state.ErrosGeral == 0) {
+    } else if (m_state.ErrosGeral == 0 && !archiveFailed) {
         if (m_log.isEmpty()) {
             m_observer.showMessage(M::arquivosGeradosComSucesso(), M::tituloOk(),
                                    Interaction::MessageKind::Information);
@@ -338,11 +374,15 @@ void RunSequence::finish(RunContext &ctx, const Inputs &inputs, RunType type, Ar
             m_observer.showMessage(M::sucessoComAdvertencias(), M::tituloAdvertencias(),
                                    Interaction::MessageKind::Warning);
             result.showLogTab = true;
-            m_log.save();
         }
+    } else if (m_state.ErrosGeral == 0 && !m_log.isEmpty()) {
+        result.warningsOnly = true;
+        result.showLogTab = true;
     }
+    saveLog();
 
     if (packed) {
+        // Shows the failure with its reason, or deletes the packed files of this run.
         result.archive = archive.removePackedFiles();
         if (result.archive == Archive::Outcome::Packed)
             result.archivePath = archive.archivePath();

@@ -32,12 +32,24 @@ class RunObserver;
 // A monthly run first runs the pre-generation analyser and the two payment checks; either
 // may stop it before any file is written. "Fechar" (requestStop, or RunState::stopRequested set
 // from the window while the run repaints) stops the run at the next file boundary: the files
-// closed so far stay, nothing is packed and no submission is recorded.
+// this run wrote are deleted (an unfinished run leaves none for a later archive), nothing is
+// packed and no submission is recorded.
+//
+// The output folder is the run's own while it runs (OutputFolderLock): a second run into it,
+// from this or another workstation, is refused with a message naming the holder. Files are
+// written under temporary names and renamed when closed (RecordWriter); the archive packs the
+// files this run closed and those earlier runs left complete in the folder, and only this
+// run's packed files are deleted afterwards. Temporary files of killed runs are deleted when
+// the next run takes the folder. The previous LOG_ERROS.XML is replaced only when this run's
+// log is complete: at the end of the run, or when the analyser or a payment check stops it; a
+// run stopped by "Fechar" or ended by an error leaves it (a failed save of the log ends the run
+// with its message).
 //
 // An error inside a file routine (database, conversion, file) ends the run at that point: the
-// error is shown translated (ErrorTranslation), the unfinished file is deleted so that no later
-// archive takes it, the files closed before stay, and neither the archive nor the submission
-// row is made. The result says so, and the caller enables "Confirmar" again.
+// error is shown translated (ErrorTranslation), the unfinished file is deleted (an earlier file
+// of its name stays as it was) so that no later archive takes it, the files closed before stay,
+// and neither the archive nor the submission row is made. The result says so, and the caller
+// enables "Confirmar" again.
 class RunSequence
 {
 public:
@@ -162,6 +174,7 @@ private:
     void finish(RunContext &ctx, const Inputs &inputs, RunType type, Archive &archive, bool packed,
                 Result &result);
     QList<DataPacketRow> balanceDivergences(const QString &caminho) const;
+    void saveLog();
 
     Options m_options;
     RunState &m_state;

@@ -15,6 +15,10 @@
 //
 // Each problem is one Portuguese line "ARQUIVO: linha N: problema", or "ARQUIVO: problema" when
 // it concerns the whole file.
+//
+// Files and archive entries are read in pieces, never whole: a line is kept up to 64 KB and a
+// file up to 512 MB (past them the rest is named a problem, not read), at most 1000 problems
+// are listed per file, and only regular files are read (a link to a device is named, not read).
 class SicomFileValidator
 {
 public:
@@ -43,14 +47,21 @@ public:
     QStringList checkFile(const QString &shownName, const QString &fileName, const QString &context,
                           const QByteArray &bytes);
 
-    // Windows-1252 text: a line holding a UTF-8 multi-byte sequence, or a byte that
-    // Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D), is a problem (the first one per line).
+    // Windows-1252 text: a line holding a UTF-8 sequence of a character Windows-1252 also has
+    // (text saved as UTF-8 by mistake; other valid sequences such as "Ü€" are Windows-1252
+    // text), or a byte that Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D), is a problem
+    // (the first one per line); so is a control character (bytes 00..1F but CR, and 7F).
     static QStringList checkEncoding(const QString &shownName, const QByteArray &bytes);
 
     // Files checked by the calls so far.
     int filesChecked() const { return m_filesChecked; }
 
 private:
+    class Stream;
+    QString candidatesFor(const QString &shownName, const QString &fileName, const QString &context,
+                          QList<const FileRoutine *> *candidates) const;
+    QStringList checkTextFile(const QString &path, const QString &shownName,
+                              const QString &fileName, const QString &context, QString *error);
     void checkFolder(const QString &folder, const QString &shownPrefix, const QString &context,
                      QStringList &problems);
     void checkArchive(const QString &path, const QString &shownPrefix, QStringList &problems);

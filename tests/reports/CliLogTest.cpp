@@ -88,8 +88,23 @@ TEST_F(CliLogTest, WithoutDatabaseTheReportPrintsWithAnEmptyHeaderAndAWarning)
 {
     writeLog();
     const QString pdf = outDir.filePath(QStringLiteral("log.pdf"));
-    const CliRun result = run({QStringLiteral("--pdf"), pdf, QStringLiteral("--ini"),
-                               outDir.filePath(QStringLiteral("nao-existe/kovi.ini"))});
+    // A settings file named on the command line that is not there is an error, not another
+    // installation.
+    const CliRun missing = run({QStringLiteral("--pdf"), pdf, QStringLiteral("--ini"),
+                                outDir.filePath(QStringLiteral("nao-existe/kovi.ini"))});
+    EXPECT_EQ(missing.exitCode, 3);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("não foi encontrado")))
+        << missing.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    // A settings file whose database is not there: the report still prints.
+    const QString ini = outDir.filePath(QStringLiteral("kovi.ini"));
+    QFile iniFile(ini);
+    ASSERT_TRUE(iniFile.open(QIODevice::WriteOnly));
+    iniFile.write("[KOVI]\r\nAno=2015\r\nCaminho_Base_Dados=" + outDir.path().toUtf8() +
+                  "/nao-existe/\r\n");
+    iniFile.close();
+    const CliRun result = run({QStringLiteral("--pdf"), pdf, QStringLiteral("--ini"), ini});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("Aviso: o cabeçalho do relatório sai sem os "
                                                    "dados da instalação")));

@@ -227,9 +227,11 @@ TEST_F(ArchiveTest, FailureKeepsTheTextFilesAndTheEarlierArchive)
         EXPECT_FALSE(archive.failureDetail().isEmpty());
         EXPECT_EQ(archive.removePackedFiles(), Archive::Outcome::Failed);
         ASSERT_EQ(observer.messages.size(), 1);
+        // The reason goes with the message.
         EXPECT_EQ(observer.messages[0].text,
                   QStringLiteral("Não foi possível zipar os arquivos!!\rOs mesmos deverão ser "
-                                 "zipados manualmente"));
+                                 "zipados manualmente\r\rMotivo: ") +
+                      archive.failureDetail());
 
         if (fault != Fault::NameTakenByAFolder) {
             EXPECT_EQ(fileBytes(path(QStringLiteral("BALANCETE_02.zip"))), earlierBytes);

@@ -102,17 +102,27 @@ TEST_F(ErrorLogTest, WarningsNeverCountAsErrorsAndLastOnlyOneCall)
     EXPECT_EQ(state.ErroIgnorado, 1);
 }
 
-TEST_F(ErrorLogTest, StartOfRunResetsAndWritesAnEmptyLogFile)
+TEST_F(ErrorLogTest, StartOfRunResetsAndKeepsThePreviousLogFileUntilTheNewOneIsSaved)
 {
     log.Log(Orgao, Campo, Mensagem, {}, 1);
     log.Log(Orgao, Campo, Mensagem, {}, 2);
+    log.save();
     state.QtdErros = 5;
     log.startRun();
     EXPECT_TRUE(log.isEmpty());
     EXPECT_EQ(state.ErrosGeral, 0);
     EXPECT_EQ(state.QtdErros, 0);
     EXPECT_EQ(state.ErroIgnorado, 0);
+    // A run killed now leaves the previous run's log readable.
+    EXPECT_EQ(ErrorLog::load(log.logFilePath()).size(), 1);
 
+    // After a duplicate-free restart the same entry is new again.
+    log.Log(Orgao, Campo, Mensagem, {}, 1);
+    EXPECT_EQ(log.entries().size(), 1);
+    EXPECT_EQ(state.ErroIgnorado, 0);
+
+    log.startRun();
+    log.save();
     const DataPacket packet = DataPacket::load(log.logFilePath());
     EXPECT_TRUE(packet.rows.isEmpty());
     QStringList fields;
@@ -124,11 +134,6 @@ TEST_F(ErrorLogTest, StartOfRunResetsAndWritesAnEmptyLogFile)
                    QStringLiteral("ARQUIVO:string:50"), QStringLiteral("REGISTRO:i4:0"),
                    QStringLiteral("DESCRICAO:string:5000"), QStringLiteral("RESOLVER:string:5000"),
                    QStringLiteral("DATA:date:0"), QStringLiteral("HORA:time:0")}));
-
-    // After a duplicate-free restart the same entry is new again.
-    log.Log(Orgao, Campo, Mensagem, {}, 1);
-    EXPECT_EQ(log.entries().size(), 1);
-    EXPECT_EQ(state.ErroIgnorado, 0);
 }
 
 TEST_F(ErrorLogTest, LogFileIsReadBackEntryForEntry)

@@ -167,8 +167,8 @@ TEST_F(SicomFileTest, AMissingOrUnknownNameFailsAtTheFirstLine)
             ADD_FAILURE() << "a record without all its values was written";
         } catch (const SicomError &) {
         }
-        // The unfinished file has no line and no closing record that would make it look whole.
-        EXPECT_EQ(written(), QByteArray());
+        // The unfinished file never takes its name: no closing record makes it look whole.
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("XYZ0315.TXT"))));
     }
 }
 

@@ -4,18 +4,26 @@
 #include "PreCheckTestSupport.h"
 
 #include "CliRunner.h"
+#include "TestDatabase.h"
 
 #include "data/Sql.h"
+#include "sicom/ErrorLog.h"
 #include "sicom/SicomFileValidator.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -174,6 +182,289 @@ TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)
     QFile::remove(dir.filePath(QStringLiteral("ARQ2015/KOVI2015.FDB")));
     EXPECT_EQ(gerar({"--subanexo", "1", "--saida", saida()}).exitCode, 3);
     EXPECT_EQ(submissions(), 0);
+}
+
+// Environment failures reach the person with their reason, in Portuguese, and exit 3.
+TEST_F(GenerateCommandTest, EnvironmentFailuresAreNamed)
+{
+    install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    const QString folder = saida() + QStringLiteral("/PPA_LDO_LOA");
+
+    // An archive that cannot take its name: the reason is shown and no success.
+    QDir().mkpath(folder + QStringLiteral("/PPA_LDO_LOA.zip/ocupado"));
+    const GerarRun zip = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+    EXPECT_EQ(zip.exitCode, 3) << zip.err.toStdString();
+    EXPECT_TRUE(zip.err.contains(QStringLiteral("Não foi possível zipar os arquivos!!")))
+        << zip.err.toStdString();
+    EXPECT_TRUE(zip.err.contains(QStringLiteral("Motivo: ")) &&
+                zip.err.contains(QStringLiteral("o nome é de uma pasta")))
+        << zip.err.toStdString();
+    EXPECT_FALSE(zip.err.contains(QStringLiteral("Sucesso"))) << zip.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/IDE.TXT")));
+    QDir(folder + QStringLiteral("/PPA_LDO_LOA.zip")).removeRecursively();
+
+    // The database held by another program of this computer (the embedded engine opens it for
+    // one program at a time).
+    {
+        QSqlDatabase held = database->connection();
+        ASSERT_TRUE(held.isOpen());
+        const GerarRun busy = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+        EXPECT_EQ(busy.exitCode, 3) << busy.err.toStdString();
+        EXPECT_TRUE(busy.err.contains(QStringLiteral("já está aberta por outro programa")))
+            << busy.err.toStdString();
+    }
+    database.reset();
+
+    // No settings file: it is named, not a database path made of empty values.
+    const QString missing = dir.filePath(QStringLiteral("nao-existe/KOVI.INI"));
+    QProcess process;
+    process.start(cliPath(), {QStringLiteral("gerar"), QStringLiteral("--ini"), missing,
+                              QStringLiteral("--subanexo"), QStringLiteral("1"),
+                              QStringLiteral("--saida"), saida()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 3);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(
+        QStringLiteral("O arquivo de configuração \"%1\" não foi encontrado").arg(missing)))
+        << err.toStdString();
+}
+
+// Two workstations generating into one folder at the same time, on the Firebird server: each
+// run either finishes with a sound archive or is refused before touching the folder.
+TEST_F(GenerateCommandTest, TwoRunsIntoOneFolderThroughTheServer)
+{
+    const QString host = qEnvironmentVariable("SICOM_TEST_SERVER");
+    if (host.isEmpty())
+        GTEST_SKIP() << "SICOM_TEST_SERVER not set (no Firebird server started)";
+
+    TestDatabase source(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    source.connection().close();
+    const QString root = dir.path();
+    const QString year = root + QStringLiteral("/ARQ2015");
+    QDir().mkpath(year);
+    QDir().mkpath(saida());
+    ASSERT_TRUE(QFile::copy(source.path(), year + QStringLiteral("/KOVI2015.FDB")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(SICOM_REFERENCE_DIR), root + "/ESTRUTOR"));
+    QFile::copy(QStringLiteral(SICOM_TESTS_DIR "/annex1/fixtures/Tipo_Orgao.xml"),
+                year + QStringLiteral("/TIPO_ORGAO.XML"));
+    // The server runs under its own system user: let it reach the copy.
+    const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                     QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                     QFile::ExeOther;
+    QFile(root).setPermissions(all);
+    QFile(year).setPermissions(all);
+    QFile(year + QStringLiteral("/KOVI2015.FDB")).setPermissions(all);
+    {
+        QFile ini(iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[KOVI]\r\nAno=2015\r\nServidor=%1\r\nSO_Servidor=LINUX\r\n"
+                                 "Caminho_Base_Dados=%2/\r\nDiretorio_Servidor=%2/\r\n")
+                      .arg(host, root)
+                      .toUtf8());
+    }
+
+    const QStringList arguments{QStringLiteral("gerar"),
+                                QStringLiteral("--ini"),
+                                iniPath(),
+                                QStringLiteral("--subanexo"),
+                                QStringLiteral("1"),
+                                QStringLiteral("--saida"),
+                                saida(),
+                                QStringLiteral("--arquivos"),
+                                QStringLiteral("IDE,ORGAO,ISI,UOC")};
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QProcess first;
+        QProcess second;
+        for (QProcess *process : {&first, &second}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("SICOM_DATA_DIR"),
+                       dir.filePath(QStringLiteral("dados%1").arg(process == &first)));
+            env.remove(QStringLiteral("SICOM_INI"));
+            process->setProcessEnvironment(env);
+            process->start(cliPath(), arguments);
+        }
+        int finished = 0;
+        for (QProcess *process : {&first, &second}) {
+            ASSERT_TRUE(process->waitForFinished(120000));
+            const QString err = QString::fromUtf8(process->readAllStandardError());
+            // The fixture's data has logged problems: a finished run exits 1.
+            if (process->exitCode() == 1) {
+                ++finished;
+                continue;
+            }
+            EXPECT_EQ(process->exitCode(), 3) << err.toStdString();
+            EXPECT_TRUE(err.contains(QStringLiteral("está sendo usada por outra geração")))
+                << err.toStdString();
+        }
+        EXPECT_GE(finished, 1);
+        const QString folder = saida() + QStringLiteral("/PPA_LDO_LOA");
+        SicomFileValidator validator;
+        EXPECT_EQ(validator.checkPath(folder + QStringLiteral("/PPA_LDO_LOA.zip")), QStringList());
+        EXPECT_EQ(validator.filesChecked(), 4);
+        // Nothing of either run is left behind but the archive.
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  (QStringList{".sicom-ms.lock", "PPA_LDO_LOA.zip"}));
+    }
+}
+
+// No run waits forever on a lock: the embedded engine keeps its lock files beside the
+// installation's database (not in a folder every program of the machine shares), the files a
+// killed program left there go when no program of the installation uses them, and a database
+// that does not answer ends the connection after the time limit with a message.
+TEST_F(GenerateCommandTest, NoRunWaitsForeverOnALock)
+{
+    install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    const QString lockFolder = dir.filePath(QStringLiteral("ARQ2015/.firebird-lock"));
+    QDir().mkpath(lockFolder);
+    {
+        // What an engine killed while starting leaves: a lock table nobody will release.
+        QFile stale(lockFolder + QStringLiteral("/fb_lock_mgr"));
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(4096, '\xff'));
+    }
+    // The program chooses the folder itself when the environment names none.
+    const QByteArray testLocks = qgetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD_LOCK");
+    const GerarRun run = gerar({"--subanexo", "1", "--saida", saida(), "--arquivos", "IDE"});
+    qputenv("FIREBIRD_LOCK", testLocks);
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QStringList left = QDir(lockFolder).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(left.contains(QStringLiteral("sicom-users.lock"))) << left.join(' ').toStdString();
+    QFile engineFile(lockFolder + QStringLiteral("/fb_lock_mgr"));
+    if (engineFile.open(QIODevice::ReadOnly))
+        EXPECT_NE(engineFile.read(16),
+                  QByteArray(16, '\xff')); // the engine's own, not the stale one
+
+    // A "server" that takes the connection (the system accepts it into the backlog) and never
+    // answers.
+    const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(silent, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(silent, 8), 0);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    const int port = ntohs(address.sin_port);
+    {
+        QFile ini(iniPath());
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QStringLiteral("[KOVI]\r\nAno=2015\r\nServidor=127.0.0.1/%1\r\n"
+                                 "SO_Servidor=LINUX\r\nCaminho_Base_Dados=%2/\r\n"
+                                 "Diretorio_Servidor=%2/\r\n")
+                      .arg(port)
+                      .arg(dir.path())
+                      .toUtf8());
+    }
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("SICOM_CONNECT_TIMEOUT"), QStringLiteral("2"));
+    env.insert(QStringLiteral("SICOM_DATA_DIR"), dir.filePath(QStringLiteral("dados")));
+    process.setProcessEnvironment(env);
+    process.start(cliPath(), {QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath(),
+                              QStringLiteral("--subanexo"), QStringLiteral("1"),
+                              QStringLiteral("--saida"), saida()});
+    ASSERT_TRUE(process.waitForFinished(60000)) << "the program waited on the silent server";
+    EXPECT_EQ(process.exitCode(), 3);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_TRUE(err.contains(QStringLiteral("não respondeu em 2 segundos"))) << err.toStdString();
+    ::close(silent);
+}
+
+// A small file system of its own (tmpfs, where the machine lets the test mount one) for the
+// output folder and the per-user data folder, filled up between two runs: the second run ends
+// with exit 3 and no success, and the files of the first run, the error log included, stay
+// whole. (Saves refused by the kernel in-process are tested in SafeSaveTest and
+// RecordWriterTest.)
+class SmallFileSystem
+{
+public:
+    explicit SmallFileSystem(const QString &path) : m_path(path)
+    {
+        QDir().mkpath(path);
+        m_mounted =
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=256k"), QStringLiteral("tmpfs"), path}) == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_path});
+    }
+    bool mounted() const { return m_mounted; }
+    // Takes every free byte.
+    void fill() const
+    {
+        QFile filler(m_path + QStringLiteral("/enchimento"));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        for (const QByteArray &small : {QByteArray(512, 'x'), QByteArray(1, 'x')})
+            while (filler.write(small) == small.size()) {
+            }
+    }
+
+private:
+    QString m_path;
+    bool m_mounted = false;
+};
+
+TEST_F(GenerateCommandTest, AFullDiskEndsTheRunAndKeepsThePreviousFiles)
+{
+    install(TestDatabase::fixture(QStringLiteral("annex1/fixtures/identificacao.sql")));
+    const QString small = dir.filePath(QStringLiteral("disco"));
+    SmallFileSystem disk(small);
+    if (!disk.mounted())
+        GTEST_SKIP() << "this machine does not let the test mount a tmpfs";
+    const QString output = small + QStringLiteral("/saida");
+    QDir().mkpath(output);
+    const auto run = [&](const QStringList &more) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SICOM_DATA_DIR"), small + QStringLiteral("/dados"));
+        env.remove(QStringLiteral("SICOM_INI"));
+        process.setProcessEnvironment(env);
+        process.start(cliPath(),
+                      QStringList{QStringLiteral("gerar"), QStringLiteral("--ini"), iniPath(),
+                                  QStringLiteral("--subanexo"), QStringLiteral("1"),
+                                  QStringLiteral("--saida"), output, QStringLiteral("--arquivos"),
+                                  QStringLiteral("IDE,ORGAO,ISI,UOC")} +
+                          more);
+        process.waitForFinished(120000);
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    };
+    ASSERT_EQ(run({QStringLiteral("--sem-zip")}), 1); // the fixture's data has logged problems
+    const QString folder = output + QStringLiteral("/PPA_LDO_LOA");
+    const QString logPath = small + QStringLiteral("/dados/LOG_ERROS.XML");
+    QMap<QString, QByteArray> before;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        before.insert(name, file.readAll());
+    }
+    ASSERT_EQ(before.size(), 4);
+    const qsizetype logEntries = ErrorLog::load(logPath).size();
+    ASSERT_GT(logEntries, 0);
+
+    disk.fill();
+    for (const QStringList &more : {QStringList{QStringLiteral("--sem-zip")}, QStringList()}) {
+        QProcess process;
+        SCOPED_TRACE(more.join(' ').toStdString());
+        EXPECT_EQ(run(more), 3);
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            QFile file(folder + QLatin1Char('/') + it.key());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << it.key().toStdString();
+            EXPECT_EQ(file.readAll(), it.value()) << it.key().toStdString();
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral(".sicom-ms.lock")} + QStringList(before.keys()));
+        EXPECT_EQ(ErrorLog::load(logPath).size(), logEntries);
+    }
 }
 
 } // namespace

@@ -51,9 +51,8 @@ TEST_F(PreCheckTest, ReadyRunHasTheRunValuesOfTheMonth)
     EXPECT_EQ(observer.duplicateCountLabel, QStringLiteral("..."));
     EXPECT_EQ(observer.currentFileLabel, QStringLiteral("Iniciando Processo..."));
     EXPECT_EQ(observer.currentRecordLabel, QStringLiteral("Iniciando Processo..."));
-    // The log was started afresh: LOG_ERROS.XML exists and is empty.
-    ASSERT_TRUE(QFileInfo::exists(logPath()));
-    EXPECT_TRUE(ErrorLog::load(logPath()).isEmpty());
+    // The log was started afresh; LOG_ERROS.XML is written when the run ends.
+    EXPECT_TRUE(log.isEmpty());
     // The choices were kept for the next opening.
     EXPECT_EQ(GenerationSettings::load(pastaD()).caminho, saida() + QLatin1Char('/'));
 }

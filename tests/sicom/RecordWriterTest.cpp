@@ -4,6 +4,7 @@
 #include "LayoutAssertions.h"
 
 #include "TestDatabase.h"
+#include "common/SafeFile.h"
 #include "common/SicomError.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FieldFormatter.h"
@@ -18,6 +19,10 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -110,8 +115,8 @@ TEST_F(RecordWriterTest, RowIsBeingFilledUntilTheFileIsClosed)
     ASSERT_TRUE(writer.Criar_Arquivo());
     ASSERT_EQ(observer.fileRows.size(), 1);
     EXPECT_EQ(observer.fileRows.first().icon, FileListRow::SendoPreenchido);
-    EXPECT_TRUE(QFile::exists(path(QStringLiteral("IDE.TXT"))));
     writer.Fechar_Arquivo(0);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("IDE.TXT"))));
     EXPECT_EQ(observer.fileRows.first().icon, FileListRow::ComSucesso);
 }
 
@@ -226,9 +231,9 @@ TEST_F(RecordWriterTest, ChecklistDecidesWhichFilesAreMade)
         EXPECT_EQ(writer.Criar_Arquivo(), c.made);
         EXPECT_EQ(state.DescrARQ, QString::fromUtf8(c.descrArq));
         EXPECT_EQ(observer.fileRows.size(), c.made ? 1 : 0);
-        EXPECT_EQ(QFile::exists(path(state.NomeARQ + QStringLiteral(".TXT"))), c.made);
         if (c.made)
             writer.Fechar_Arquivo(0);
+        EXPECT_EQ(QFile::exists(path(state.NomeARQ + QStringLiteral(".TXT"))), c.made);
     }
     ASSERT_EQ(observer.messages.size(), 1);
     EXPECT_EQ(observer.messages.first().text,
@@ -265,6 +270,78 @@ TEST_F(RecordWriterTest, ReplacesAnOlderFile)
     EXPECT_EQ(fileBytes(path(QStringLiteral("ORGAO.TXT"))).size(), 2 * 25);
 }
 
+// The file under its own name is always complete: the older one stays while the new one is
+// written, an unfinished file never takes its place, and a failed close keeps the older one.
+TEST_F(RecordWriterTest, AFileTakesItsNameOnlyWhenClosedWhole)
+{
+    const QString orgao = path(QStringLiteral("ORGAO.TXT"));
+    const QByteArray older = "10 ARQUIVO ANTERIOR COMPLETO\r\n";
+    const auto writeOlder = [&] {
+        QFile file(orgao);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(older);
+    };
+    const auto folder = [this] {
+        return QDir(state.PathTXT).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    writeOlder();
+
+    state.NomeARQ = QStringLiteral("ORGAO");
+    ASSERT_TRUE(writer.Criar_Arquivo());
+    writer.GravaRegistro(Orgao, QStringList{"1", "123.456.789-09", "2"});
+    EXPECT_EQ(fileBytes(orgao), older);
+    ASSERT_EQ(folder().size(), 2);
+    EXPECT_TRUE(SafeFile::isTemporary(folder().first())) << folder().first().toStdString();
+    EXPECT_FALSE(writer.discard().isEmpty());
+    EXPECT_EQ(fileBytes(orgao), older);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("ORGAO.TXT")});
+
+    // The destructor of a writer left with an open file deletes it the same way.
+    {
+        RecordWriter other(state, observer);
+        ASSERT_TRUE(other.Criar_Arquivo());
+        other.GravaLinha(QStringLiteral("10 linha"));
+    }
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("ORGAO.TXT")});
+    EXPECT_EQ(fileBytes(orgao), older);
+
+    // The disk refusing the bytes (a file-size limit: write fails with EFBIG, as a full disk
+    // fails with ENOSPC) ends the file in an error, never in a short file under its name.
+    {
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        getrlimit(RLIMIT_FSIZE, &previous);
+        rlimit limited = previous;
+        limited.rlim_cur = 60;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        ASSERT_TRUE(writer.Criar_Arquivo());
+        bool failed = false;
+        try {
+            for (int i = 0; i < 10; ++i)
+                writer.GravaRegistro(Orgao, QStringList{"1", "123.456.789-09", "2"});
+            writer.Fechar_Arquivo(15);
+        } catch (const SicomError &e) {
+            failed = true;
+            EXPECT_TRUE(e.message().contains(QStringLiteral("ORGAO.TXT")))
+                << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("tamanho máximo")))
+                << e.message().toStdString();
+        }
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+        EXPECT_TRUE(failed);
+        writer.discard();
+    }
+    EXPECT_EQ(fileBytes(orgao), older);
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("ORGAO.TXT")});
+    EXPECT_TRUE(writer.closedFiles().isEmpty());
+
+    writeOrgao(1, 15);
+    EXPECT_EQ(fileBytes(orgao).size(), 2 * 25);
+    EXPECT_EQ(writer.closedFiles(), QStringList{orgao});
+    EXPECT_EQ(folder(), QStringList{QStringLiteral("ORGAO.TXT")});
+}
+
 TEST_F(RecordWriterTest, MissingFolderIsAnError)
 {
     state.PathTXT = dir.path() + QStringLiteral("/NAO_EXISTE/");
@@ -298,6 +375,13 @@ TEST_F(RecordWriterTest, WritesWindows1252AndKeepsTheLineLength)
     EXPECT_EQ(RecordWriter::toWindows1252(QStringLiteral("ação")), QByteArray("a\xE7\xE3o"));
     // half of a pair left by a cut at the end of a field
     EXPECT_EQ(RecordWriter::toWindows1252(QStringLiteral("AB") + QChar(0xD83D)), QByteArray("AB?"));
+    // Control characters (NUL from a byte the database had no character for, TAB, DEL, C1
+    // controls) are replaced as characters with no Windows-1252 form are; so is a character
+    // whose Windows-1252 byte is undefined. Valid text keeps its bytes.
+    EXPECT_EQ(RecordWriter::toWindows1252(QStringLiteral("A") + QChar(0) + QStringLiteral("B\tC") +
+                                          QChar(0x7F) + QChar(0x81) + QChar(0x9D)),
+              QByteArray("A?B?C???"));
+    EXPECT_EQ(RecordWriter::toWindows1252(QStringLiteral("Ü€\tç")), QByteArray("\xDC\x80?\xE7"));
 }
 
 TEST(RecordWriter, CountsLinesAndFormatsSizes)

@@ -8,6 +8,7 @@
 #include "common/SicomError.h"
 #include "data/Sql.h"
 #include "sicom/GenerationChoices.h"
+#include "sicom/OutputFolderLock.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunSequence.h"
@@ -19,6 +20,12 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -306,15 +313,110 @@ TEST_F(PlanningRunTest, AnErrorInARoutineRemovesTheUnfinishedFileAndRecordsNothi
     EXPECT_EQ(submissions().size(), 1);
 }
 
-TEST_F(PlanningRunTest, FecharStopsAtTheNextFileWithoutArchiveOrSubmission)
+TEST_F(PlanningRunTest, FecharStopsAtTheNextFileAndRemovesTheRunsFiles)
 {
+    // An earlier run's complete IDE.TXT: the stopped run replaced it, so it goes with the run.
+    ASSERT_EQ(planningRun({QStringLiteral("UOC")}, /*zip=*/false).outcome,
+              RunSequence::Outcome::Finished);
     const QStringList files{QStringLiteral("IDE"), QStringLiteral("ORGAO"), QStringLiteral("UOC")};
     const RunSequence::Result result = planningRun(files, withOrgao(options(), &orgaoThenClose));
 
     EXPECT_EQ(result.outcome, RunSequence::Outcome::Stopped);
     EXPECT_FALSE(result.enableConfirmar()); // the window closes
-    EXPECT_EQ(filesIn(planning()), (QStringList{"IDE.TXT", "ORGAO.TXT"}));
+    // The unfinished run leaves none of its files for a later archive; the earlier run's
+    // UOC2015.TXT, which this run never reached, stays.
+    EXPECT_EQ(filesIn(planning()), QStringList{"UOC2015.TXT"});
+    EXPECT_EQ(QDir(planning()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".sicom-ms.lock", "UOC2015.TXT"}));
+    EXPECT_EQ(submissions().size(), 1);
+}
+
+// A run killed in the middle of a file (SIGKILL: no handler, no clean-up) and then a run of
+// other files: the killed run's file never reaches its name, so the archive packs the complete
+// earlier file, and the killed run's temporary file is gone.
+TEST_F(PlanningRunTest, AKilledRunLeavesNoTruncatedFileForTheNextArchive)
+{
+    ASSERT_EQ(planningRun({QStringLiteral("IDE"), QStringLiteral("ORGAO")}, /*zip=*/false).outcome,
+              RunSequence::Outcome::Finished);
+    const QString orgao = planning() + QStringLiteral("/ORGAO.TXT");
+    QFile earlier(orgao);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray complete = earlier.readAll();
+    earlier.close();
+
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RunState killed;
+        killed.PathTXT = planning() + QLatin1Char('/');
+        killed.checklist =
+            GenerationChoices::checklist(RunType::SubAnnexI, QStringList{QStringLiteral("ORGAO")});
+        RunObserver quiet;
+        RecordWriter writer(killed, quiet);
+        killed.NomeARQ = QStringLiteral("ORGAO");
+        if (writer.Criar_Arquivo())
+            writer.GravaLinha(QStringLiteral("10 primeira linha de um arquivo que não termina"));
+        ::raise(SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(QDir(planning()).entryList(QDir::Files | QDir::Hidden).size(), 4); // + temporary
+
+    const RunSequence::Result next = planningRun({QStringLiteral("UOC")});
+    ASSERT_EQ(next.archive, Archive::Outcome::Packed)
+        << messageTexts(observer).join('\n').toStdString();
+    SicomFileValidator validator;
+    EXPECT_EQ(validator.checkPath(next.archivePath), QStringList());
+    EXPECT_EQ(validator.filesChecked(), 3); // IDE.TXT, ORGAO.TXT of the first run, UOC2015.TXT
+    EXPECT_EQ(QDir(planning()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".sicom-ms.lock", "IDE.TXT", "ORGAO.TXT", "PPA_LDO_LOA.zip"}));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), complete);
+}
+
+// A folder another run holds is refused before anything is written in it.
+TEST_F(PlanningRunTest, AFolderHeldByAnotherRunIsRefused)
+{
+    QDir().mkpath(planning());
+    {
+        QFile earlier(planning() + QStringLiteral("/IDE.TXT"));
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("outra geração");
+    }
+    OutputFolderLock other(planning());
+    const RunSequence::Result refused = planningRun({QStringLiteral("IDE")});
+    EXPECT_EQ(refused.outcome, RunSequence::Outcome::Failed);
+    EXPECT_TRUE(refused.errorText.contains(QStringLiteral("está sendo usada por outra geração")))
+        << refused.errorText.toStdString();
+    EXPECT_TRUE(refused.errorText.contains(QStringLiteral("processo %1").arg(::getpid())))
+        << refused.errorText.toStdString();
+    EXPECT_EQ(filesIn(planning()), QStringList{"IDE.TXT"});
+    QFile earlier(planning() + QStringLiteral("/IDE.TXT"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    EXPECT_EQ(earlier.readAll(), QByteArray("outra geração"));
     EXPECT_EQ(submissions(), QStringList());
+}
+
+// An archive that cannot be written: its reason is shown, no success is announced, the text
+// files stay for a manual archive.
+TEST_F(PlanningRunTest, AFailedArchiveShowsItsReasonAndNoSuccess)
+{
+    // A folder holding the archive's name: the finished archive cannot take it.
+    QDir().mkpath(planning() + QStringLiteral("/PPA_LDO_LOA.zip/ocupado"));
+    const RunSequence::Result result = planningRun({QStringLiteral("IDE")});
+    EXPECT_EQ(result.outcome, RunSequence::Outcome::Finished);
+    EXPECT_EQ(result.archive, Archive::Outcome::Failed);
+    const QStringList shown = messageTexts(observer);
+    ASSERT_EQ(shown.size(), 1) << shown.join('\n').toStdString();
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Atenção: ") + Archive::failureMessage() +
+                                         QStringLiteral("\r\rMotivo: ")))
+        << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("PPA_LDO_LOA.zip")))
+        << shown.first().toStdString();
+    EXPECT_EQ(filesIn(planning()), QStringList{"IDE.TXT"});
 }
 
 // ---- Monthly runs ------------------------------------------------------------------------------

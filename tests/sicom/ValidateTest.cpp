@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+
+#include <zip.h>
 
 namespace {
 
@@ -234,6 +237,170 @@ TEST(ValidatePathTest, UnreadablePathThrowsAndAnEmptyFolderIsAProblem)
     const QStringList problems = validator.checkPath(dir.filePath(QStringLiteral("vazia")));
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(problems[0].endsWith(QStringLiteral(": nenhum arquivo SICOM (.TXT) encontrado.")));
+}
+
+} // namespace
+
+namespace {
+
+// ---- Bounds of the reader ---------------------------------------------------------------------
+
+// A libzip source that produces `size` bytes of one repeated line without storing them.
+struct RepeatedLines
+{
+    QByteArray line;
+    zip_uint64_t size = 0;
+    zip_uint64_t given = 0;
+};
+
+zip_int64_t repeatedLines(void *data, void *buffer, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto *source = static_cast<RepeatedLines *>(data);
+    switch (command) {
+    case ZIP_SOURCE_OPEN:
+        source->given = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min(length, source->size - source->given);
+        auto *out = static_cast<char *>(buffer);
+        const auto lineSize = zip_uint64_t(source->line.size());
+        for (zip_uint64_t i = 0; i < n; ++i)
+            out[i] = source->line.at(qsizetype((source->given + i) % lineSize));
+        source->given += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto *stat = static_cast<zip_stat_t *>(buffer);
+        zip_stat_init(stat);
+        stat->size = source->size;
+        stat->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                              ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE,
+                                              -1);
+    default:
+        return 0;
+    }
+}
+
+// An archive of a few megabytes holding one entry of `size` bytes.
+bool writeArchiveWithHugeEntry(const QString &path, const QByteArray &entryName,
+                               const QByteArray &line, zip_uint64_t size)
+{
+    int code = 0;
+    zip_t *archive =
+        zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!archive)
+        return false;
+    static RepeatedLines data;
+    data = RepeatedLines{line, size, 0};
+    zip_source_t *source = zip_source_function(archive, &repeatedLines, &data);
+    const zip_int64_t index = zip_file_add(archive, entryName.constData(), source, 0);
+    if (index < 0) {
+        zip_source_free(source);
+        zip_discard(archive);
+        return false;
+    }
+    zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    return zip_close(archive) == 0;
+}
+
+// "validar" in a child process whose memory the kernel limits: past the limit an allocation
+// fails and the program aborts, so finishing normally proves the bound.
+ValidarRun validateWithMemoryLimit(const QString &path, int megabytes)
+{
+    const QString program = cliPath();
+    QProcess process;
+    process.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral("ulimit -d %1 && exec \"$0\" validar \"$1\"").arg(megabytes * 1024),
+         program, path});
+    ValidarRun result;
+    if (!process.waitForFinished(300000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    result.out = QString::fromUtf8(process.readAllStandardOutput())
+                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return result;
+}
+
+TEST(ValidateBoundsTest, AHugeEntryIsReadInPiecesUnderAMemoryLimit)
+{
+    ASSERT_TRUE(QFileInfo(cliPath()).isExecutable()) << cliPath().toStdString();
+    QTemporaryDir dir;
+    const QString lines = dir.filePath(QStringLiteral("linhas/PPA_LDO_LOA.zip"));
+    const QString oneLine = dir.filePath(QStringLiteral("linha/PPA_LDO_LOA.zip"));
+    QDir().mkpath(QFileInfo(lines).path());
+    QDir().mkpath(QFileInfo(oneLine).path());
+    // 700 MB of short lines of an unknown record type, and 700 MB without a line end.
+    const zip_uint64_t size = zip_uint64_t(700) * 1024 * 1024;
+    ASSERT_TRUE(writeArchiveWithHugeEntry(lines, "IDE.TXT", "77 LINHA QUALQUER\r\n", size));
+    ASSERT_TRUE(writeArchiveWithHugeEntry(oneLine, "UOC2015.TXT", "A", size));
+    EXPECT_LT(QFileInfo(lines).size(), 8 * 1024 * 1024);
+
+    const ValidarRun many = validateWithMemoryLimit(lines, 100);
+    EXPECT_EQ(many.exitCode, 1);
+    ASSERT_FALSE(many.out.isEmpty());
+    EXPECT_EQ(many.out.size(), 1001); // the first 1000 problems and how many more there are
+    EXPECT_TRUE(many.out.last().startsWith(QStringLiteral("IDE.TXT: mais ")))
+        << many.out.last().toStdString();
+
+    const ValidarRun single = validateWithMemoryLimit(oneLine, 100);
+    EXPECT_EQ(single.exitCode, 1);
+    EXPECT_TRUE(single.out.contains(
+        QStringLiteral("UOC2015.TXT: o arquivo passa de 512 MB; a conferência parou nesse ponto.")))
+        << single.out.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(single.out.begin(), single.out.end(), [](const QString &line) {
+        return line.contains(QStringLiteral("só o começo dela foi conferido"));
+    })) << single.out.join('\n').toStdString();
+}
+
+TEST(ValidateBoundsTest, ALinkToADeviceIsNamedAndNotRead)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("PPA_LDO_LOA"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/IDE.TXT")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/X.zip")));
+    SicomFileValidator validator;
+    EXPECT_EQ(validator.checkPath(folder),
+              (QStringList{"IDE.TXT: não é um arquivo comum (dispositivo ou ligação para um); não "
+                           "foi lido.",
+                           "X.zip: não é um arquivo comum (dispositivo ou ligação para um); não "
+                           "foi lido."}));
+    EXPECT_THROW(validator.checkPath(folder + QStringLiteral("/IDE.TXT")), SicomError);
+    EXPECT_THROW(validator.checkPath(QStringLiteral("/dev/zero")), SicomError);
+}
+
+TEST(ValidateEncodingTest, ControlCharactersAndWindows1252TextThatLooksLikeUtf8)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        QStringList expected;
+    };
+    const QList<Case> cases{
+        // "Ü€" in Windows-1252 is DC 80, a valid UTF-8 sequence of U+0700: not UTF-8 text.
+        {"10 \xdc\x80 ok\r\n", {}},
+        {"10 S\xc3\x83O\r\n",
+         {"X.TXT: linha 1: texto em UTF-8 (\"Ã\", bytes C3 83, na coluna 5); o arquivo deve "
+          "estar em Windows-1252."}},
+        {QByteArray("10 A\0B\r\n", 8),
+         {"X.TXT: linha 1: caractere de controle (byte 00) na coluna 5."}},
+        {"10\tA\x7f\r\n", {"X.TXT: linha 1: caractere de controle (byte 09) na coluna 3."}},
+        {"10 \x90\x01\r\n",
+         {"X.TXT: linha 1: o byte 90 da coluna 4 não existe no Windows-1252.",
+          "X.TXT: linha 1: caractere de controle (byte 01) na coluna 5."}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SicomFileValidator::checkEncoding(QStringLiteral("X.TXT"), c.bytes), c.expected)
+            << c.bytes.toHex().toStdString();
 }
 
 } // namespace
