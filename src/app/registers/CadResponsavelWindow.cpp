@@ -138,6 +138,9 @@ CadResponsavelWindow::CadResponsavelWindow(AppContext &context, QWidget *parent)
     fieldLabel->setBuddy(m_searchField);
     m_status = new QLabel(above);
     m_status->setObjectName(QStringLiteral("LblRegistros"));
+    // Wide enough for any count, so that the bar does not shift as the count changes.
+    m_status->setMinimumWidth(m_status->fontMetrics().horizontalAdvance(
+        ResponsibleMessages::registrosEncontrados(99999)));
     bar->addWidget(m_searchText, 1);
     bar->addWidget(fieldLabel);
     bar->addWidget(m_searchField);
@@ -270,10 +273,15 @@ CadResponsavelWindow::CadResponsavelWindow(AppContext &context, QWidget *parent)
             i == 0 ? QStringLiteral("RAZAO_EMPRESA_TERC") : QStringLiteral("CNPJ_EMPRESA_TERC");
         auto *line = new QHBoxLayout;
         QLineEdit *edit = lineEdit(column);
-        if (i == 1)
-            edit->setMaximumWidth(200);
         line->addWidget(label(column, edit));
-        line->addWidget(edit, 1);
+        if (i == 0) {
+            line->addWidget(edit, 1);
+        } else {
+            edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0")) * 18 +
+                                16);
+            line->addWidget(edit);
+            line->addStretch(1);
+        }
         grid->addLayout(line, 9 + i, 0, 1, 6);
     }
     for (int c : {1, 3, 5})
