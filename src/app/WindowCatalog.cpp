@@ -4,6 +4,7 @@
 #include "app/ReportPreview.h"
 #include "app/generation/GenerationRun.h"
 #include "app/registers/AltOrgUnidDialog.h"
+#include "app/registers/CadResponsavelWindow.h"
 #include "app/registers/EntidadeWindow.h"
 #include "app/registers/MunicipioDialog.h"
 #include "app/generation/TFrmGeraSicom.h"
@@ -31,6 +32,9 @@ WindowRegistry WindowRegistry::standard()
     });
     registry.add(QStringLiteral("TFrmMunicipio"), [](AppContext &context, QWidget *parent) {
         return new MunicipioDialog(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmCadResponsavel"), [](AppContext &context, QWidget *parent) {
+        return new CadResponsavelWindow(context, parent);
     });
     registry.add(QStringLiteral("TFrmAltOrgUnid"), [](AppContext &context, QWidget *parent) {
         return new AltOrgUnidDialog(context, parent);
