@@ -325,6 +325,78 @@ TEST_F(MonthlyIdentificationTest, UocOfAUnitWithoutAnyResponsiblePerson)
     EXPECT_EQ(entries(), want);
 }
 
+TEST_F(MonthlyIdentificationTest, UocChecksOfTheAccountantAndTheLegalAdviser)
+{
+    const QString cadastrado = QStringLiteral(" não foi cadastrado.Empresa: ");
+    auto falta = [&](const char *item, const char *quem, int empresa) {
+        return entry("ERRO", "UOC0315.TXT", item, 3,
+                     QStringLiteral("Responsavel ") + QString::fromUtf8(quem) + cadastrado +
+                         QString::number(empresa),
+                     Cadastro);
+    };
+    auto vazio = [](const char *item, const char *tipo, const char *onde, const char *quem) {
+        return entry("ERRO", "UOC0315.TXT", item, 2,
+                     QString::fromUtf8(item) + QStringLiteral(" do ") + QString::fromUtf8(tipo) +
+                         QStringLiteral(" esta sem preenchimento.") + codigo(quem),
+                     procure(tipo, onde));
+    };
+    auto mandato = [](const char *quem, const char *codigoPessoa) {
+        return entry("ERRO", "UOC0315.TXT", "Data Inicio/Fim de Mandato", 2,
+                     QStringLiteral("A Data Inicio ou Fim de Mandato do ") +
+                         QString::fromUtf8(quem) + QStringLiteral(" esta sem preenchimento.") +
+                         codigo(codigoPessoa),
+                     procure(quem, " > Campo Data Inicio ou Fim de Mandato."));
+    };
+    struct Case
+    {
+        const char *name;
+        const char *update;
+        int entidade;
+        std::vector<std::string> entries;
+    };
+    const std::vector<Case> cases{
+        {"contador sem CRC, UF, situação e fim de mandato",
+         "UPDATE RESPONSAVEIS SET CRC = NULL, UF_CRC = NULL, PROVIMENTO = NULL, DATA_FIM = NULL "
+         "WHERE CODIGO = 9;",
+         2,
+         {mandato("Contador", "2/9"),
+          vazio("Numero do CRC", "CONTADOR", " > Numero do CRC.", "2/9"),
+          vazio("UF do CRC", "CONTADOR", " > UF do CRC.", "2/9"),
+          vazio("Situação do Cargo", "CONTADOR", " > Situação do Cargo.", "2/9"),
+          entry("ERRO", "UOC0315.TXT", "Ordenador/Gestor", 3,
+                QStringLiteral("Responsavel Ordenador/Gestor não foi cadastrado. Empresa: 2"),
+                Cadastro),
+          falta("Controle Interno", "Controle Interno", 2),
+          falta("Setor Juridico", "Setor Juridico", 2)}},
+        {"setor jurídico terceirizado sem OAB, UF e CNPJ",
+         "UPDATE RESPONSAVEIS SET EMPRESA = 4, CRC = NULL, UF_CRC = NULL, DATA_INICIO = NULL, "
+         "PROVIMENTO = 'TERC. PESSOA JURIDICA' WHERE CODIGO = 7;",
+         4,
+         {mandato("Setor Juridico", "4/7"),
+          vazio("Numero do CRC", "SETOR JURIDICO", " > Numero do CRC.", "4/7"),
+          vazio("UF do CRC", "SETOR JURIDICO", " > UF do CRC.", "4/7"),
+          entry("ERRO", "UOC0315.TXT", "CNPJ da Empresa Terceirizada", 2,
+                QStringLiteral("CNPJ da empresa terceirizada do Setor Juridico com "
+                               "preenchimento obrigatório.") +
+                    codigo("4/7"),
+                procure("Setor Juridico", " > Campo CNPJ da Empresa Terceirizada.")),
+          entry("ERRO", "UOC0315.TXT", "Ordenador/Gestor", 3,
+                QStringLiteral("Responsavel Ordenador/Gestor não foi cadastrado. Empresa: 4"),
+                Cadastro),
+          falta("Contador", "Contador", 4), falta("Controle Interno", "Controle Interno", 4)}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        db.run(QString::fromUtf8(c.update));
+        log.startRun();
+        RunContext &context = monthly(c.entidade, {QStringLiteral("UOC")});
+        state.settings.checkGerarUoc = true;
+        ANEXO_II_UOC(context);
+        EXPECT_EQ(entries(), c.entries);
+        EXPECT_TRUE(inLayouts(QStringLiteral("UOC"), QStringLiteral("UOC0315.TXT")));
+    }
+}
+
 TEST(MonthlyIdentification, TelephoneAndPostSituation)
 {
     using MonthlyIdentification::situacaoCargo;

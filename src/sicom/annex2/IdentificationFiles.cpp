@@ -113,16 +113,16 @@ public:
 
         const QString cpf = col(row, "CPF");
         if (Funcoes::Empty(cpf))
-            vazio("CPF", "CPF", "CPF", " > CPF.");
+            vazio("CPF", "CPF", " > CPF.");
         else if (!Funcoes::ValidaCPF(cpf))
             m_ctx.error({QStringLiteral("CPF"), Msg::cpfInvalido(m_tipo, m_empresa, m_codigo),
                          Msg::resolverProcure(m_tipo, QStringLiteral(" > CPF."))});
-        vazio("EMAIL", "E-Mail", "E-Mail", " > E-Mail.");
-        vazio("ENDERECO", "Endereço", "Endereço", " > Endereço.");
-        vazio("NUMERO", "Nº do Endereço", "Nº do Endereço", " > Numero do Endereço.");
-        vazio("BAIRRO", "Bairro", "Bairro", " > Bairro.");
-        vazio("MUNICIPIO", "Municipio", "Municipio", " > Municipio.");
-        vazio("ESTADO", "Estado", "Estado", " > Estado do Municipio.");
+        vazio("EMAIL", "E-Mail", " > E-Mail.");
+        vazio("ENDERECO", "Endereço", " > Endereço.");
+        vazio("NUMERO", "Nº do Endereço", " > Numero do Endereço.");
+        vazio("BAIRRO", "Bairro", " > Bairro.");
+        vazio("MUNICIPIO", "Municipio", " > Municipio.");
+        vazio("ESTADO", "Estado", " > Estado do Municipio.");
 
         const bool juridico = m_tipo == QLatin1String("SETOR JURIDICO");
         FieldValues values = responsavel(m_ctx.state, row, !juridico);
@@ -136,8 +136,8 @@ public:
             m_gestor = true;
         } else if (m_tipo == QLatin1String("CONTADOR")) {
             mandato(QStringLiteral("Contador"), QStringLiteral("Contador"));
-            vazio("CRC", "Numero do CRC", "Numero do CRC", " > Numero do CRC.", "CONTADOR");
-            vazio("UF_CRC", "UF do CRC", "UF do CRC", " > UF do CRC.", "CONTADOR");
+            vazio("CRC", "Numero do CRC", " > Numero do CRC.", "CONTADOR");
+            vazio("UF_CRC", "UF do CRC", " > UF do CRC.", "CONTADOR");
             situacaoVazia(situacao, QStringLiteral("CONTADOR"));
             terceirizada(situacao, QStringLiteral("contador"), QStringLiteral("Contador"));
             values << qMakePair(QStringLiteral("situacaoCargo"), situacao);
@@ -160,7 +160,7 @@ public:
             else if (Funcoes::SeTemCaracter(oab))
                 m_ctx.error({Msg::itemNumeroCrc(), Msg::crcInvalido(tipo, m_empresa, m_codigo),
                              resolverOab});
-            vazio("UF_CRC", "UF do CRC", "UF do CRC", " > UF do CRC.", "SETOR JURIDICO");
+            vazio("UF_CRC", "UF do CRC", " > UF do CRC.", "SETOR JURIDICO");
             situacaoVazia(situacao, tipo);
             terceirizada(situacao, QStringLiteral("Setor Juridico"),
                          QStringLiteral("Setor Juridico"));
@@ -194,16 +194,15 @@ public:
     }
 
 private:
-    // An empty column: "<campo> do <tipo> esta sem preenchimento. ...", hint "... > <onde>".
+    // An empty column: "<item> do <tipo> esta sem preenchimento. ...", hint "... > <onde>".
     // `tipo` is the person's TIPO_RELAT unless the text names it otherwise.
-    void vazio(const char *column, const char *item, const char *campo, const char *onde,
-               const char *tipo = nullptr)
+    void vazio(const char *column, const char *item, const char *onde, const char *tipo = nullptr)
     {
         if (!Funcoes::Empty(col(*m_row, column)))
             return;
         const QString quem = tipo ? QString::fromUtf8(tipo) : m_tipo;
-        m_ctx.error({QString::fromUtf8(item),
-                     Msg::campoVazio(QString::fromUtf8(campo), quem, m_empresa, m_codigo),
+        const QString texto = QString::fromUtf8(item);
+        m_ctx.error({texto, Msg::campoVazio(texto, quem, m_empresa, m_codigo),
                      Msg::resolverProcure(quem, QString::fromUtf8(onde))});
     }
 
