@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, creates the demo installation in demo/, runs the planning
-# generation (Sub-annex I) on it and checks the archive it produced.
+# generation (Sub-annex I) and the monthly generation of March for the executive (Sub-annex II)
+# on it and checks the two archives they produced.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -23,5 +24,16 @@ archive=$(./build/src/sicom-ms-cli gerar --ini demo/KOVI_8/KOVI.INI --subanexo 1
 echo
 ./build/src/sicom-ms-cli validar "$archive"
 echo
+
+# March, the last month whose diary is closed, for the executive (entity 1): the monthly files
+# this version writes. A run of every monthly file would name the files not written yet and
+# exit 1, as an incomplete month must.
+mensais=IDE,ORGAO,ISI,UOC
+balancete=$(./build/src/sicom-ms-cli gerar --ini demo/KOVI_8/KOVI.INI --subanexo 2 --entidade 1 \
+  --mes 03 --arquivos "$mensais" --saida "$out" | tail -n 1)
+echo
+./build/src/sicom-ms-cli validar "$balancete"
+echo
 echo "Configuração da demonstração: $(pwd)/demo/KOVI_8/KOVI.INI"
-echo "Arquivo gerado: $(realpath "$archive")"
+echo "Arquivo gerado (planejamento): $(realpath "$archive")"
+echo "Arquivo gerado (março, prefeitura): $(realpath "$balancete")"

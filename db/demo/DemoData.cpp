@@ -162,6 +162,9 @@ struct EntityData
     Person treasurer;
     Person authoriser;
     Person finance;
+    Person control; // internal control
+    Person legal;   // legal department
+    QString oab;    // the legal adviser's bar number
 };
 
 struct Programme
@@ -253,6 +256,7 @@ public:
         makeBudget();
         makeRevenue();
         makeBankAccounts();
+        makeResponsibles();
         writeInstallation();
         writeClassifications();
         writePlan();
@@ -556,6 +560,20 @@ private:
         }
     }
 
+    // ---- internal control and legal department (drawn last, so that the earlier draws of a
+    // seed stay what they were)
+
+    void makeResponsibles()
+    {
+        for (EntityData &data : m_entities) {
+            data.control = person(QStringLiteral("CONTROLADOR INTERNO"), QDate(2013, 1, 1),
+                                  QDate(2016, 12, 31));
+            data.legal = person(QStringLiteral("PROCURADOR JURÍDICO"), QDate(2013, 1, 1),
+                                QDate(2016, 12, 31));
+            data.oab = QString::number(m_random.between(4000, 19999));
+        }
+    }
+
     // ---- SQL
 
     void section(const QString &title) { m_sql += QStringLiteral("\n/* %1 */\n").arg(title); }
@@ -631,7 +649,7 @@ private:
                                number(e.organType),
                                text(QStringLiteral("00")),
                                text(e.balanceKind),
-                               date(QDate(kFiscalYear, 12, 31)),
+                               date(QDate(kFiscalYear, kClosedMonths + 1, 1).addDays(-1)),
                                text(QStringLiteral("T")),
                                text(data.crc),
                                text(QStringLiteral("MS"))};
@@ -657,6 +675,9 @@ private:
             insert(QStringLiteral("TABEMPRESA"), columns, values);
         }
 
+        writeResponsibles();
+        writeSubmissions();
+
         section(QStringLiteral("Grupo de entidades"));
         insert(QStringLiteral("TABEMPGRUPO"),
                {QStringLiteral("GRUPO"), QStringLiteral("DESCRICAO")},
@@ -672,6 +693,75 @@ private:
                 QStringLiteral("CADUNIMEDIDA"),
                 {QStringLiteral("SIGLA"), QStringLiteral("DESCRICAO"), QStringLiteral("TCEMT_COD")},
                 {text(unit.sigla), text(unit.name), text(unit.courtCode)});
+    }
+
+    // The persons the monthly files name (RESPONSAVEIS): the manager, the expense authoriser
+    // where it is not the manager, the accountant, the internal controller and the legal
+    // adviser of each entity.
+    void writeResponsibles()
+    {
+        section(QStringLiteral("Responsáveis"));
+        const QStringList columns{
+            QStringLiteral("EMPRESA"),  QStringLiteral("CODIGO"), QStringLiteral("TIPO_RELAT"),
+            QStringLiteral("NOME"),     QStringLiteral("CARGO"),  QStringLiteral("PROVIMENTO"),
+            QStringLiteral("CPF"),      QStringLiteral("RG"),     QStringLiteral("ENDERECO"),
+            QStringLiteral("NUMERO"),   QStringLiteral("BAIRRO"), QStringLiteral("MUNICIPIO"),
+            QStringLiteral("ESTADO"),   QStringLiteral("CEP"),    QStringLiteral("DDDFONE"),
+            QStringLiteral("FONE"),     QStringLiteral("EMAIL"),  QStringLiteral("DATA_INICIO"),
+            QStringLiteral("DATA_FIM"), QStringLiteral("CRC"),    QStringLiteral("UF_CRC"),
+            QStringLiteral("ATIVO")};
+        int codigo = 0;
+        for (const EntityData &data : std::as_const(m_entities)) {
+            auto add = [&](const char *kind, const Person &p, const QString &provimento,
+                           const QString &crc) {
+                // "Rua das Flores, 120": street and number apart; "(67) 3467-1234": area code
+                // and number apart.
+                const qsizetype comma = p.address.lastIndexOf(QStringLiteral(", "));
+                insert(QStringLiteral("RESPONSAVEIS"), columns,
+                       {number(data.entity.code),
+                        number(++codigo),
+                        text(QString::fromUtf8(kind)),
+                        text(p.name),
+                        text(p.title),
+                        text(provimento),
+                        text(p.cpf),
+                        text(p.rg),
+                        text(p.address.left(comma)),
+                        text(p.address.mid(comma + 2)),
+                        text(p.district),
+                        text(QStringLiteral("FÁTIMA DO SUL")),
+                        text(QStringLiteral("MS")),
+                        text(QStringLiteral("79700000")),
+                        text(p.phone.mid(1, 2)),
+                        text(p.phone.mid(5)),
+                        text(p.email),
+                        date(p.start),
+                        date(p.end),
+                        text(crc),
+                        text(crc.isEmpty() ? QString() : QStringLiteral("MS")),
+                        text(QStringLiteral("S"))});
+            };
+            add("GESTOR", data.authority, QString(), QString());
+            if (!data.entity.authoriserTitle.isEmpty())
+                add("ORDENADOR", data.authoriser, QStringLiteral("CARGO COMISSÃO"), QString());
+            add("CONTADOR", data.accountant, QStringLiteral("CARGO EFETIVO"), data.crc);
+            add("CONTROLE INTERNO", data.control, QStringLiteral("CARGO EFETIVO"), QString());
+            add("SETOR JURIDICO", data.legal, QStringLiteral("CARGO COMISSÃO"), data.oab);
+        }
+    }
+
+    // The months delivered to the court: those before the last closed month, for every entity.
+    void writeSubmissions()
+    {
+        section(QStringLiteral("Prestações de contas enviadas ao TCE"));
+        for (const EntityData &data : std::as_const(m_entities))
+            for (int month = 1; month < kClosedMonths; ++month)
+                insert(QStringLiteral("TCE_ENVIO"),
+                       {QStringLiteral("UF"), QStringLiteral("EMPRESA"), QStringLiteral("ANO"),
+                        QStringLiteral("MES"), QStringLiteral("DTENVIO"), QStringLiteral("VERSAO")},
+                       {text(QStringLiteral("MS")), number(data.entity.code), number(kFiscalYear),
+                        number(month), date(QDate(kFiscalYear, month + 1, 20)),
+                        text(QStringLiteral("1.0.0.0"))});
     }
 
     void writeClassifications()
@@ -994,7 +1084,8 @@ private:
                 QString mark;
                 if (t.function == QLatin1String("10") && line.fund.codigo == QLatin1String("02"))
                     mark = QStringLiteral("SD");
-                else if (t.function == QLatin1String("12") && line.fund.codigo == QLatin1String("10"))
+                else if (t.function == QLatin1String("12") &&
+                         line.fund.codigo == QLatin1String("10"))
                     mark = QStringLiteral("FM");
                 else if (t.function == QLatin1String("12") &&
                          (line.fund.codigo == QLatin1String("01") ||

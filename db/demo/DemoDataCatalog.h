@@ -14,6 +14,9 @@ namespace DemoDataCatalog {
 // Court municipality code of Fátima do Sul in MS_municipio_orgaos.xml.
 inline constexpr int kMunicipalityCode = 34;
 inline constexpr int kFiscalYear = 2015;
+// A year in progress: the diary of every entity is closed up to the end of March, and the
+// months before it were delivered to the court.
+inline constexpr int kClosedMonths = 3;
 
 struct Entity
 {

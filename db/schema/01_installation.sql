@@ -280,7 +280,7 @@ CREATE TABLE RESPONSAVEIS (
     ESTADO VARCHAR(2),
     CEP VARCHAR(8),
     DDDFONE VARCHAR(2),
-    FONE VARCHAR(8),
+    FONE VARCHAR(15),           /* may hold the area code and punctuation: (67) 3321-0000 */
     EMAIL VARCHAR(50),
     FILIACAO VARCHAR(40),
     DATA_INICIO DATE,

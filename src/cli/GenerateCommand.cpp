@@ -12,6 +12,7 @@
 #include "sicom/ReferenceMonths.h"
 #include "sicom/RunObserver.h"
 #include "sicom/RunSequence.h"
+#include "sicom/RunSequenceMessages.h"
 #include "sicom/RunState.h"
 #include "sicom/StartupChecks.h"
 
@@ -58,9 +59,10 @@ const char *const kUsage =
     "\n"
     "Perguntas da geração sem opção que as responda recebem a resposta segura (parar).\n"
     "Situação de saída: 0 sucesso (advertências permitidas); 1 arquivos gerados com erros\n"
-    "no log; 2 geração parada antes dos arquivos (conferências, análise, pagamentos);\n"
-    "3 falha do ambiente (configuração, base de dados, disco) ou geração interrompida por\n"
-    "erro; 64 erro de uso.\n";
+    "no log, ou geração incompleta (arquivos pedidos que esta versão ainda não gera);\n"
+    "2 geração parada antes dos arquivos (conferências, análise, pagamentos); 3 falha do\n"
+    "ambiente (configuração, base de dados, disco) ou geração interrompida por erro;\n"
+    "64 erro de uso.\n";
 
 int usageError(const QString &problem)
 {
@@ -157,8 +159,15 @@ public:
     void setErrorCountLabel(const QString &text) override { m_errors = text; }
     void showMessage(const QString &text, const QString &title, MessageKind) override
     {
+        // A run that leaves files it was asked for unwritten is no success, whatever the log:
+        // the end of the command says so instead.
+        if (m_incomplete && (text == RunSequenceMessages::arquivosGeradosComSucesso() ||
+                             text == RunSequenceMessages::sucessoComAdvertencias()))
+            return;
         line(QStringLiteral("[") + title + QStringLiteral("] ") + plain(text));
     }
+    // Whether the run was asked for files this version does not write.
+    void setIncomplete(bool incomplete) { m_incomplete = incomplete; }
     bool ask(const Question &question) override
     {
         const QString answer =
@@ -207,6 +216,7 @@ private:
     int m_done = 0;
     QString m_label;
     QString m_errors;
+    bool m_incomplete = false;
 };
 
 struct Arguments
@@ -427,6 +437,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         if (!notBuilt.isEmpty())
             Cli::err() << "Arquivos que esta versão do módulo ainda não gera: "
                        << notBuilt.join(QStringLiteral(", ")) << "\n";
+        observer.setIncomplete(!notBuilt.isEmpty());
 
         // "Marcar/Desmarcar Todos." gives zipping the state of the list; --sem-zip unticks it.
         runInputs.settings.checkZipar = !a.semZip;
@@ -465,7 +476,17 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
                        << "\n";
             Cli::out().flush();
         }
-        return exitStatus(result);
+        int status = exitStatus(result);
+        // Files asked for and not written: the run is incomplete, never a success.
+        if (result.outcome == RunSequence::Outcome::Finished && !notBuilt.isEmpty()) {
+            Cli::err() << "[Atenção] Geração incompleta: os arquivos "
+                       << notBuilt.join(QStringLiteral(", "))
+                       << " não foram gerados (esta versão do módulo ainda não os gera).\n";
+            Cli::err().flush();
+            if (status == Cli::Success)
+                status = Cli::FilesWithErrors;
+        }
+        return status;
     } catch (const SicomError &e) {
         return environmentFailure(e);
     }

@@ -237,6 +237,7 @@ void RunSequence::prepare(const Inputs &inputs, RunType type)
     s.TIPOGERACAO = QStringLiteral(" Arquivos Gerados: ") + GenerationSettings::runTypeText(type) +
                     QLatin1Char(';');
     s.checklist = inputs.checklist;
+    s.settings = inputs.settings;
     s.zipProducedFiles = inputs.settings.checkZipar;
     s.producedFiles.clear();
     s.FezAMP = false;

@@ -70,6 +70,10 @@ struct RunState
     };
     QList<ChecklistEntry> checklist;
 
+    // The window's options of the run ("Gerar UOC sem constar no Planejamento", ...), as
+    // "Confirmar" read them.
+    GenerationSettings settings;
+
     // Set by "Fechar" during a run: every later Criar_Arquivo refuses its file.
     bool stopRequested = false;
 

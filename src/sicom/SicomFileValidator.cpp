@@ -1,6 +1,7 @@
 #include "sicom/SicomFileValidator.h"
 
 #include "common/SicomError.h"
+#include "sicom/FileRegistry.h"
 #include "sicom/LayoutCheck.h"
 #include "sicom/annex1/SubAnnexI.h"
 
@@ -22,12 +23,11 @@
 
 namespace {
 
-// The monthly submission has no file routine in this version yet: its files are reported as
-// not recognised until its routines are listed here.
-const QList<FileRoutine> &noRoutines()
+// The monthly files this version writes; the others are reported as not recognised.
+const QList<FileRoutine> &monthlyRoutines()
 {
-    static const QList<FileRoutine> none;
-    return none;
+    static const QList<FileRoutine> written = FileRegistry::written(RunType::SubAnnexII);
+    return written;
 }
 
 // A file name: the layout code in letters, then the year (AAAA) or the month and year (MMAA),
@@ -360,7 +360,7 @@ const QList<SicomFileValidator::Submission> &SicomFileValidator::submissions()
     static const QList<Submission> list{
         {SubAnnexI::runTypeText(), QStringLiteral("PPA_LDO_LOA"), false, &SubAnnexI::routines},
         {QStringLiteral("SUBANEXO II - BALANCETES"), QStringLiteral("BALANCETE"), true,
-         &noRoutines},
+         &monthlyRoutines},
     };
     return list;
 }

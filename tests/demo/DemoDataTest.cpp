@@ -153,7 +153,7 @@ TEST_P(DemoDatabaseTest, InstallationRecordAndEntitiesCarryTheCourtCodes)
         const QString cnpj = entities.text(QStringLiteral("CGC"));
         EXPECT_TRUE(Funcoes::ValidaCNPJ(cnpj)) << cnpj.toStdString();
         cnpjs.insert(cnpj);
-        EXPECT_EQ(entities.date(QStringLiteral("TRAVA")), QDate(2015, 12, 31));
+        EXPECT_EQ(entities.date(QStringLiteral("TRAVA")), QDate(2015, 3, 31)); // a year in progress
         EXPECT_FALSE(entities.text(QStringLiteral("MNOME")).trimmed().isEmpty());
         EXPECT_FALSE(entities.text(QStringLiteral("CRC_CONT")).isEmpty());
         for (int i = 0; i < roles.size(); ++i) {

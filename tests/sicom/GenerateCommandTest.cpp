@@ -109,6 +109,36 @@ TEST_F(GenerateCommandTest, PlanningRunsGiveTheArchiveOrTheFolderAsLastLine)
     EXPECT_EQ(submissions(), 2);
 }
 
+TEST_F(GenerateCommandTest, AMonthAskedForFilesNotWrittenYetIsIncomplete)
+{
+    install(preCheckBaseFixture() +
+            QStringLiteral("INSERT INTO TCE_ENVIO (UF, EMPRESA, ANO, MES, DTENVIO) "
+                           "VALUES ('MS', 1, 2015, 2, '10.03.2015');\n"));
+    const QString archive = saida() + QStringLiteral("/BALANCETE/BALANCETE_03.zip");
+
+    // REC is not written by this version: the run packs what it wrote, names REC and is no
+    // success.
+    const GerarRun partial = gerar({"--subanexo", "2", "--entidade", "1", "--mes", "03", "--saida",
+                                    saida(), "--arquivos", "IDE,ISI,REC"});
+    EXPECT_EQ(partial.exitCode, 1) << partial.err.toStdString();
+    EXPECT_FALSE(partial.err.contains(QStringLiteral("Sucesso"))) << partial.err.toStdString();
+    EXPECT_TRUE(partial.err.contains(
+        QStringLiteral("[Atenção] Geração incompleta: os arquivos REC não foram gerados")))
+        << partial.err.toStdString();
+    ASSERT_FALSE(partial.out.isEmpty());
+    EXPECT_EQ(partial.out.last(), archive);
+    SicomFileValidator validator;
+    EXPECT_EQ(validator.checkPath(archive), QStringList());
+    EXPECT_EQ(validator.filesChecked(), 2);
+
+    // Asked only for files it writes, the month is complete.
+    const GerarRun complete = gerar({"--subanexo", "2", "--entidade", "1", "--mes", "03", "--saida",
+                                     saida(), "--arquivos", "IDE,ISI"});
+    EXPECT_EQ(complete.exitCode, 0) << complete.err.toStdString();
+    EXPECT_TRUE(complete.err.contains(QStringLiteral("[OK] Arquivos Gerados com Sucesso!")));
+    EXPECT_FALSE(complete.err.contains(QStringLiteral("incompleta")));
+}
+
 TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)
 {
     install(preCheckBaseFixture() +

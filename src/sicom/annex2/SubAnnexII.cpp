@@ -1,5 +1,7 @@
 #include "sicom/annex2/SubAnnexII.h"
 
+#include "sicom/annex2/IdentificationFiles.h"
+
 namespace SubAnnexII {
 
 namespace {
@@ -15,15 +17,22 @@ FileRoutine pending(const char *code, const char *title)
 
 const QList<FileRoutine> &routines()
 {
+    namespace L = MonthlyIdentificationLayouts;
     static const QList<FileRoutine> list = [] {
         QList<FileRoutine> l{
             FileRoutine::make(QStringLiteral("IDE"), FileNameRule::Code,
-                              QStringLiteral("ARQUIVO DE IDENTIFICAÇÃO"), {}, nullptr,
+                              QStringLiteral("ARQUIVO DE IDENTIFICAÇÃO"), {L::ide()}, &ANEXO_II_IDE,
                               Closing::None),
             FileRoutine::make(QStringLiteral("ORGAO"), FileNameRule::Code,
-                              QStringLiteral("ARQUIVO DOS ÓRGÃOS"), {}, nullptr),
-            pending("ISI", "ARQUIVO DE INFORMAÇÕES DO SISTEMA DE INFORMÁTICA"),
-            pending("UOC", "ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS"),
+                              QStringLiteral("ARQUIVO DOS ÓRGÃOS"), {L::orgao()}, &ANEXO_II_ORGAO),
+            FileRoutine::make(QStringLiteral("ISI"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DE INFORMAÇÕES DO SISTEMA DE INFORMÁTICA"),
+                              {L::isi()}, static_cast<void (*)(RunContext &)>(&ANEXO_II_ISI)),
+            FileRoutine::make(
+                QStringLiteral("UOC"), FileNameRule::CodeMesAno,
+                QStringLiteral("ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS"),
+                {L::uoc(), L::uocGestor(), L::uocContador(), L::uocControle(), L::uocJuridico()},
+                &ANEXO_II_UOC),
             pending("REC", "ARQUIVO DAS RECEITAS"),
             pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
             pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),

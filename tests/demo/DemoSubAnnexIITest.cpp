@@ -1,0 +1,110 @@
+// March 2015 of the executive on the demo installation, as "Confirmar" runs it: every pre-check
+// passes (diary closed, February delivered, configuration sound), and the monthly files this
+// version writes come out in their layouts, with lines, and without an error in the log.
+
+#include "DemoDataInstallation.h"
+
+#include "data/Connection.h"
+#include "data/Settings.h"
+#include "sicom/ErrorLog.h"
+#include "sicom/FileRegistry.h"
+#include "sicom/GenerationChoices.h"
+#include "sicom/PreChecks.h"
+#include "sicom/RecordingObserver.h"
+#include "sicom/ReferenceMonths.h"
+#include "sicom/RunSequence.h"
+#include "sicom/RunState.h"
+#include "sicom/SicomFileValidator.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const DemoDataInstallation::Paths paths =
+        DemoDataInstallation::install(dir.path(), 2015, 1, QStringLiteral(SICOM_REFERENCE_DIR));
+    const QString output = dir.filePath(QStringLiteral("saida"));
+    ASSERT_TRUE(QDir().mkpath(output));
+
+    RunState state;
+    RecordingObserver observer;
+    ErrorLog log(state, observer, dir.filePath(QStringLiteral("LOG_ERROS.XML")),
+                 paths.sharedTablesFolder);
+    RunSequence::Result result;
+    {
+        const QSqlDatabase db =
+            Connection::open(Settings(paths.iniPath), QStringLiteral("demo-subannex2"));
+        const QList<GenerationChoices::Entity> entities = GenerationChoices::entities(db);
+        ASSERT_FALSE(entities.isEmpty());
+        ASSERT_EQ(entities.first().code, QStringLiteral("1"));
+
+        // Only the closed months are offered, newest first.
+        const ReferenceMonths::MonthList months =
+            ReferenceMonths::Habilita_MesReferencia(db, QStringLiteral("1"), observer);
+        ASSERT_EQ(months.entries,
+                  (QStringList{QStringLiteral("03 - MARÇO"), QStringLiteral("02 - FEVEREIRO"),
+                               QStringLiteral("01 - JANEIRO")}));
+
+        PreChecks::Inputs inputs;
+        inputs.settings.comboTipo = int(RunType::SubAnnexII);
+        inputs.settings.caminho = output + QLatin1Char('/');
+        const GenerationChoices::OrganUnit codes =
+            GenerationChoices::organUnit(db, QStringLiteral("1"));
+        inputs.settings.edtOrgao = codes.orgao;
+        inputs.settings.edtUnidade = codes.unidade;
+        inputs.entityEntry = entities.first().text;
+        inputs.monthEntry = months.entries.first();
+        PreChecks preChecks({db, paths.yearFolder, paths.sharedTablesFolder, {}}, state, log,
+                            observer);
+        const PreChecks::Result checks = preChecks.Confirmar(inputs);
+        ASSERT_TRUE(checks.ready()) << checks.message.toStdString();
+
+        RunSequence::Options options;
+        options.db = db;
+        options.pastaD = paths.yearFolder;
+        options.pastaTD = paths.sharedTablesFolder;
+        options.dataGeracao = QDate(2015, 4, 6);
+        RunSequence::Inputs runInputs;
+        runInputs.settings = inputs.settings;
+        runInputs.checklist = GenerationChoices::checklist(RunType::SubAnnexII, true);
+        runInputs.allFiles = true;
+        runInputs.entityEntry = inputs.entityEntry;
+        RunSequence sequence(options, state, log, observer);
+        result = sequence.run(checks, runInputs);
+    }
+    Connection::close(QStringLiteral("demo-subannex2"));
+
+    ASSERT_EQ(result.outcome, RunSequence::Outcome::Finished) << result.errorText.toStdString();
+    QStringList errors;
+    for (const ErrorLog::Entry &e : log.entries())
+        errors << e.status + QStringLiteral(" | ") + e.tipoArquivo + QStringLiteral(" | ") +
+                      e.arquivo + QStringLiteral(" | ") + e.descricao;
+    EXPECT_EQ(errors, QStringList());
+    EXPECT_EQ(state.ErrosGeral, 0);
+
+    // The archive holds every file this version writes, each with data lines and each in its
+    // layouts.
+    ASSERT_EQ(result.archive, Archive::Outcome::Packed);
+    EXPECT_EQ(SicomFileValidator().checkPath(result.archivePath), QStringList());
+    QStringList written;
+    for (const FileRoutine &file : FileRegistry::written(RunType::SubAnnexII))
+        written << file.fileName(state) + QStringLiteral(".TXT");
+    EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
+                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT")}));
+    QStringList rows;
+    for (const FileListRow &row : observer.fileRows)
+        rows << row.caption + QLatin1Char(' ') + row.lines;
+    // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
+    // accountant, internal controller and legal adviser.
+    EXPECT_EQ(rows,
+              (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
+                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7")}));
+}
+
+} // namespace
