@@ -22,38 +22,6 @@ protected:
                     pastaD() + QStringLiteral("/TIPO_ORGAO.XML"));
     }
 
-    // A context with the run values of March 2015 for `entidade`, whose organ and unit codes
-    // are its number on two digits, with `files` ticked.
-    RunContext &monthly(int entidade, const QStringList &files)
-    {
-        const QString codigo = QStringLiteral("%1").arg(entidade, 2, 10, QLatin1Char('0'));
-        state.runType = RunType::SubAnnexII;
-        state.Exerc = QStringLiteral("2015");
-        state.Mes = QStringLiteral("03");
-        state.MesAno = QStringLiteral("0315");
-        state.DataINI = QStringLiteral("01/03/2015");
-        state.DataFIM = QStringLiteral("31/03/2015");
-        state.VarDataINI = QStringLiteral("01.03.2015");
-        state.VarDataFIM = QStringLiteral("31.03.2015");
-        state.ano = 2015;
-        state.mes = 3;
-        state.dataIni = QDate(2015, 3, 1);
-        state.dataFim = QDate(2015, 3, 31);
-        state.CodENTIDADE = QString::number(entidade);
-        state.entidade = entidade;
-        state.CodMunic = QStringLiteral("9");
-        state.EdtOrgao = codigo;
-        state.EdtUnidade = codigo;
-        state.PathTXT = saida() + QLatin1Char('/');
-        state.checklist = GenerationChoices::checklist(RunType::SubAnnexII, files);
-        QDir().mkpath(saida());
-        writer = std::make_unique<RecordWriter>(state, observer, db.connection());
-        ctx = std::make_unique<RunContext>(state, observer, *writer, log, db.connection(), pastaD(),
-                                           pastaTD());
-        ctx->dataGeracao = QDate(2015, 4, 6);
-        return *ctx;
-    }
-
     // Every line of the produced file in the layouts of its registry entry.
     ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
     {

@@ -1,3 +1,4 @@
+#include "FileRoutineFixture.h"
 #include "Installation.h"
 
 #include "app/AppContext.h"
@@ -6,6 +7,7 @@
 #include "app/registers/CadResponsavelWindow.h"
 #include "data/Sql.h"
 #include "registers/ResponsibleMessages.h"
+#include "sicom/annex2/IdentificationFiles.h"
 #include "sicom/RecordingObserver.h"
 
 #include <QApplication>
@@ -141,6 +143,22 @@ TEST_F(CadResponsavelWindowTest, EditsTheManagerFromTheMainWindow)
     window->fechar();
     QApplication::processEvents();
     EXPECT_TRUE(window.isNull() || !window->isVisible());
+
+    // The monthly organ file of March names the manager as the register now holds him.
+    QTemporaryDir saida;
+    const QString pastaD = QFileInfo(installation.iniPath()).path() + QStringLiteral("/ARQ2015");
+    QFile::copy(QStringLiteral(SICOM_TESTS_DIR "/annex1/fixtures/Tipo_Orgao.xml"),
+                pastaD + QStringLiteral("/TIPO_ORGAO.XML"));
+    RunState state;
+    setMonthlyRunValues(state, 1, 3, QStringLiteral("01"), QStringLiteral("01"),
+                        {QStringLiteral("ORGAO")}, saida.path());
+    RecordingObserver observer;
+    ErrorLog log(state, observer, saida.filePath(QStringLiteral("LOG_ERROS.XML")));
+    RecordWriter writer(state, observer, context->database());
+    RunContext run(state, observer, writer, log, context->database(), pastaD, QString());
+    ANEXO_II_ORGAO(run);
+    const QByteArray orgao = fileBytes(saida.filePath(QStringLiteral("ORGAO.TXT")));
+    EXPECT_TRUE(orgao.contains("GILBERTO NOVO GESTOR")) << orgao.toStdString();
 }
 
 // A new internal controller: the next number, the entity's name, the CPF refused until it is

@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 
 #include "sicom/ErrorLog.h"
+#include "sicom/GenerationChoices.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RecordingObserver.h"
 #include "sicom/RunContext.h"
@@ -78,6 +79,35 @@ inline ::testing::AssertionResult sameBytes(const QByteArray &actual, const QByt
            << "\n  esperado: " << show(want, line);
 }
 
+// The run values of a monthly run of 2015 for `entidade` and `mes`, with the court organ and
+// unit codes given and `files` ticked, writing into `pathTxt`, as "Confirmar" sets them.
+inline void setMonthlyRunValues(RunState &state, int entidade, int mes, const QString &organ,
+                                const QString &unit, const QStringList &files,
+                                const QString &pathTxt)
+{
+    const QDate first(2015, mes, 1);
+    const QDate last = first.addMonths(1).addDays(-1);
+    state.runType = RunType::SubAnnexII;
+    state.Exerc = QStringLiteral("2015");
+    state.Mes = first.toString(QStringLiteral("MM"));
+    state.MesAno = state.Mes + QStringLiteral("15");
+    state.DataINI = first.toString(QStringLiteral("dd/MM/yyyy"));
+    state.DataFIM = last.toString(QStringLiteral("dd/MM/yyyy"));
+    state.VarDataINI = first.toString(QStringLiteral("dd.MM.yyyy"));
+    state.VarDataFIM = last.toString(QStringLiteral("dd.MM.yyyy"));
+    state.ano = 2015;
+    state.mes = mes;
+    state.dataIni = first;
+    state.dataFim = last;
+    state.CodENTIDADE = QString::number(entidade);
+    state.entidade = entidade;
+    state.EdtOrgao = organ;
+    state.EdtUnidade = unit;
+    state.PathTXT = pathTxt + QLatin1Char('/');
+    state.checklist = GenerationChoices::checklist(RunType::SubAnnexII, files);
+    QDir().mkpath(pathTxt);
+}
+
 class FileRoutineFixture : public ::testing::Test
 {
 private:
@@ -136,6 +166,20 @@ protected:
         ctx = std::make_unique<RunContext>(state, observer, *writer, log, db.connection(), pastaD(),
                                            pastaTD());
         ctx->dataGeracao = dataGeracao();
+        return *ctx;
+    }
+
+    // A context for calling monthly routines directly: the run values of March (or `mes`) 2015
+    // for `entidade`, its organ and unit codes its number on two digits, `files` ticked.
+    RunContext &monthly(int entidade, const QStringList &files, int mes = 3)
+    {
+        const QString codigo = QStringLiteral("%1").arg(entidade, 2, 10, QLatin1Char('0'));
+        setMonthlyRunValues(state, entidade, mes, codigo, codigo, files, saida());
+        state.CodMunic = QStringLiteral("9");
+        writer = std::make_unique<RecordWriter>(state, observer, db.connection());
+        ctx = std::make_unique<RunContext>(state, observer, *writer, log, db.connection(), pastaD(),
+                                           pastaTD());
+        ctx->dataGeracao = QDate(2015, mes, 1).addMonths(1).addDays(5);
         return *ctx;
     }
 
