@@ -4,6 +4,8 @@
 #include "app/ReportPreview.h"
 #include "app/generation/GenerationRun.h"
 #include "app/registers/AltOrgUnidDialog.h"
+#include "app/registers/CadTceEnvioWindow.h"
+#include "app/registers/ControleDocumentoDialog.h"
 #include "app/registers/EntidadeWindow.h"
 #include "app/registers/MunicipioDialog.h"
 #include "app/generation/TFrmGeraSicom.h"
@@ -34,6 +36,12 @@ WindowRegistry WindowRegistry::standard()
     });
     registry.add(QStringLiteral("TFrmAltOrgUnid"), [](AppContext &context, QWidget *parent) {
         return new AltOrgUnidDialog(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmCadTceEnvio"), [](AppContext &context, QWidget *parent) {
+        return new CadTceEnvioWindow(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmControleDocumento"), [](AppContext &context, QWidget *parent) {
+        return new ControleDocumentoDialog(context, parent);
     });
     return registry;
 }

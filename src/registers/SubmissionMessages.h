@@ -10,24 +10,18 @@ namespace SubmissionMessages {
 inline const QString kAtencao = QStringLiteral("Atenção");
 inline const QString kErro = QStringLiteral("Erro");
 inline const QString kInformacao = QStringLiteral("Informação");
-inline const QString kControleTce = QStringLiteral("CONTROLE TCE");
 inline const QString kEnvioCaption = QStringLiteral("Controle de Envios ao TCE");
 inline const QString kEnvioListTitle = QStringLiteral("Visualizar Envios ao TCE");
 inline const QString kDocumentoCaption = QStringLiteral("Controle de Documentos da Liquidação");
 inline const QString kContadorCaption = QStringLiteral("Controle TCE");
-inline const QString kReportTitle = QStringLiteral("CONTROLE DE ENVIO AO TCE");
 
 // Submission window.
 inline const QString kUfNaoRegistrada = QStringLiteral("UF Não Registrada na Entidade");
-inline const QString kEscolherInclusao = QStringLiteral("Escolher Entidade para inclusão!");
-inline const QString kEscolherAlteracao = QStringLiteral("Escolher Entidade para alteração!");
-inline const QString kEscolherExclusao = QStringLiteral("Escolher Entidade para exclusão!");
 inline const QString kMesInvalido = QStringLiteral("Mês Inválido");
 inline const QString kEmpresaObrigatoria =
     QStringLiteral("Código da Empresa precisa ser Informado!");
 inline const QString kAnoInvalido = QStringLiteral("Ano Inválido");
 inline const QString kDataObrigatoria = QStringLiteral("Data de Envio precisa ser Informada!");
-inline const QString kConfirmaExclusao = QStringLiteral("Confirma exclusão do registro ?");
 inline const QString kEnvioExcluido = QStringLiteral("Controle de Envio excluído com Sucesso!");
 inline const QString kErroSalvar = QStringLiteral("ERRO ao Salvar o Registro: ");
 inline const QString kErroExcluir = QStringLiteral("ERRO ao Excluir o Registro: ");
