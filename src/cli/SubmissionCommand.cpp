@@ -59,6 +59,35 @@ void printList(const QSqlDatabase &db, const SubmissionRegister::Client &client,
     out << SubmissionMessages::registrosEncontrados(int(rows.size())) << "\n";
 }
 
+// Refusals return StoppedBeforeFiles; database failures throw SicomError.
+int recordAndList(const QSqlDatabase &db, qint64 empresa, bool recording, int month,
+                  const QDate &date)
+{
+    const std::optional<SubmissionRegister::Client> client = SubmissionRegister::client(db);
+    if (!client || client->uf.isEmpty())
+        return refused(SubmissionMessages::kUfNaoRegistrada);
+    const QString nome = SubmissionRegister::entityName(db, empresa);
+    bool exists = !nome.isEmpty();
+    for (const SubmissionRegister::EntityEntry &e : SubmissionRegister::entities(db))
+        exists = exists || e.empresa == empresa;
+    if (!exists)
+        return refused(SubmissionMessages::kEntidadeNaoEncontrada.arg(empresa));
+    if (recording) {
+        if (const std::optional<Submission> already =
+                SubmissionRegister::find(db, client->uf, empresa, client->ano, month))
+            return refused(SubmissionMessages::envioJaRegistrado(month, client->ano) +
+                           QStringLiteral(" (enviado em %1)")
+                               .arg(already->dtEnvio.toString(QStringLiteral("dd/MM/yyyy"))));
+        const Submission stored = SubmissionRegister::record(db, empresa, month, date);
+        Cli::out() << QStringLiteral("Registrado o envio de %1/%2 em %3.\n")
+                          .arg(stored.mes, 2, 10, QLatin1Char('0'))
+                          .arg(stored.ano)
+                          .arg(stored.dtEnvio.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    printList(db, *client, empresa, nome);
+    return Cli::Success;
+}
+
 } // namespace
 
 // "envios": the months of an entity recorded as delivered to the court, and the record of one
@@ -98,39 +127,21 @@ int runSubmissions(QStringList args)
                               dateText);
     }
 
+    int status = Cli::Success;
     try {
-        QSqlDatabase db = Connection::open(settings);
-        const std::optional<SubmissionRegister::Client> client = SubmissionRegister::client(db);
-        if (!client || client->uf.isEmpty())
-            return refused(SubmissionMessages::kUfNaoRegistrada);
-        const QString nome = SubmissionRegister::entityName(db, empresa);
-        bool exists = !nome.isEmpty();
-        if (!exists) {
-            for (const SubmissionRegister::EntityEntry &e : SubmissionRegister::entities(db))
-                exists = exists || e.empresa == empresa;
-        }
-        if (!exists)
-            return refused(SubmissionMessages::kEntidadeNaoEncontrada.arg(empresa));
-        if (recording) {
-            if (const std::optional<Submission> already =
-                    SubmissionRegister::find(db, client->uf, empresa, client->ano, month))
-                return refused(SubmissionMessages::envioJaRegistrado(month, client->ano) +
-                               QStringLiteral(" (enviado em %1)")
-                                   .arg(already->dtEnvio.toString(QStringLiteral("dd/MM/yyyy"))));
-            const Submission stored = SubmissionRegister::record(db, empresa, month, date);
-            Cli::out() << QStringLiteral("Registrado o envio de %1/%2 em %3.\n")
-                              .arg(stored.mes, 2, 10, QLatin1Char('0'))
-                              .arg(stored.ano)
-                              .arg(stored.dtEnvio.toString(QStringLiteral("dd/MM/yyyy")));
-        }
-        printList(db, *client, empresa, nome);
+        // The connection is closed once its handle is out of scope.
+        status = [&] {
+            const QSqlDatabase db = Connection::open(settings);
+            return recordAndList(db, empresa, recording, month, date);
+        }();
         Connection::close();
     } catch (const SicomError &e) {
+        Connection::close();
         Cli::err() << e.message() << "\n";
         if (!e.detail().isEmpty())
             Cli::err() << "  " << e.detail() << "\n";
         return Cli::EnvironmentFailure;
     }
     Cli::out().flush();
-    return Cli::Success;
+    return status;
 }
