@@ -182,6 +182,8 @@ TEST_F(SubmissionWindowsTest, DocumentsAndCountersAreCorrectedInTheGrid)
     dialog.chooseMonth(3);
     ASSERT_TRUE(dialog.buscar());
     ASSERT_EQ(dialog.model()->rowCount(), 1);
+    EXPECT_EQ(dialog.grid()->currentIndex().column(), 5) << "the number is ready to be typed";
+    EXPECT_TRUE(dialog.grid()->selectionModel()->isRowSelected(0, {}));
     EXPECT_FALSE(dialog.model()->item(0, 1)->isEditable()) << "the key is not typed";
     dialog.model()->item(0, 5)->setText(QStringLiteral("abc"));
     EXPECT_FALSE(dialog.salvar());

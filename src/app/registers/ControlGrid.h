@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GridColumns.h"
 #include "app/WindowUtils.h"
 
 #include <QColor>
@@ -24,6 +25,7 @@ inline QTableView *makeControlGrid(QStandardItemModel *model, QWidget *parent)
         palette.setColor(group, QPalette::HighlightedText, Qt::black);
     }
     grid->setPalette(palette);
+    grid->setItemDelegate(new GridColumns::CellDelegate(grid)); // dates as dd/MM/yyyy
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -190,6 +190,8 @@ bool ControleDocumentoDialog::list(bool quiet)
         }
     }
     m_grid->resizeColumnsToContents();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, m_invoices ? 6 : 5));
     if (m_model->rowCount() == 0) {
         if (!quiet)
             m_context.interaction().showMessage(M::kNadaAListar, M::kAtencao, Kind::Information);

@@ -95,6 +95,8 @@ void ControleTceDialog::reload()
         m_model->appendRow(row);
     }
     m_grid->resizeColumnsToContents();
+    if (m_model->rowCount() > 0)
+        m_grid->setCurrentIndex(m_model->index(0, ColControle));
 }
 
 bool ControleTceDialog::salvar()
