@@ -48,8 +48,9 @@ void printList(const QSqlDatabase &db, const SubmissionRegister::Client &client,
 {
     QTextStream &out = Cli::out();
     const QList<Submission> rows = SubmissionRegister::list(db, client.uf, empresa);
-    out << "Envios ao TCE da entidade " << QStringLiteral("%1").arg(empresa, 4, 10, QLatin1Char('0'))
-        << " - " << nome << " (UF " << client.uf << ")\n";
+    out << "Envios ao TCE da entidade "
+        << QStringLiteral("%1").arg(empresa, 4, 10, QLatin1Char('0')) << " - " << nome << " (UF "
+        << client.uf << ")\n";
     for (const Submission &s : rows)
         out << QStringLiteral("  %1/%2  enviado em %3%4\n")
                    .arg(s.mes, 2, 10, QLatin1Char('0'))
@@ -115,8 +116,7 @@ int runSubmissions(QStringList args)
     QDate date;
     if (recording) {
         if (monthText.isNull() || dateText.isNull())
-            return usageError(
-                QStringLiteral("--registrar e --data devem ser informados juntos."));
+            return usageError(QStringLiteral("--registrar e --data devem ser informados juntos."));
         static const QRegularExpression twoDigits(QStringLiteral("^\\d{1,2}$"));
         month = twoDigits.match(monthText.trimmed()).hasMatch() ? monthText.trimmed().toInt() : 0;
         if (month < 1 || month > 12)

@@ -25,8 +25,11 @@ QStringList documentsOf(const QString &tipoControle)
 
 QString keyText(const DocumentCounter &c)
 {
-    return QStringLiteral("TCE_CONTROLE %1 %2 %3 %4").arg(c.uf).arg(c.empresa).arg(c.ano).arg(
-        c.tipoControle);
+    return QStringLiteral("TCE_CONTROLE %1 %2 %3 %4")
+        .arg(c.uf)
+        .arg(c.empresa)
+        .arg(c.ano)
+        .arg(c.tipoControle);
 }
 
 } // namespace
@@ -35,11 +38,11 @@ namespace CounterControl {
 
 QList<DocumentCounter> load(const QSqlDatabase &db, qint64 empresa)
 {
-    const ResultSet rows = Sql::select(
-        db,
-        QStringLiteral("SELECT * FROM TCE_CONTROLE WHERE EMPRESA = ? "
-                       "ORDER BY EMPRESA,ANO,TIPO_CONTROLE "),
-        {QVariant::fromValue(empresa)});
+    const ResultSet rows =
+        Sql::select(db,
+                    QStringLiteral("SELECT * FROM TCE_CONTROLE WHERE EMPRESA = ? "
+                                   "ORDER BY EMPRESA,ANO,TIPO_CONTROLE "),
+                    {QVariant::fromValue(empresa)});
     QList<DocumentCounter> list;
     for (int i = 0; i < rows.size(); ++i) {
         DocumentCounter c;
@@ -67,17 +70,17 @@ std::optional<qint64> highestNumberGiven(const QSqlDatabase &db, const DocumentC
         placeholders += placeholders.isEmpty() ? QStringLiteral("?") : QStringLiteral(",?");
         params << kind;
     }
-    const QVariant highest = Sql::scalar(
-        db,
-        QStringLiteral("SELECT MAX(A.NUMERODOC) FROM VIEWLIQ A "
-                       "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-                       "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
-                       "WHERE C.EMPRESA = ? AND EXTRACT(YEAR FROM A.DATAE) = ? "
-                       "AND EXTRACT(MONTH FROM A.DATAE) >= ? "
-                       "AND (C.EXTRA = 'N' OR C.BALCO LIKE '3211%') AND A.VADEM > 0 "
-                       "AND A.NUMERODOC IS NOT NULL AND A.DOC IN (") +
-            placeholders + QStringLiteral(")"),
-        params);
+    const QVariant highest =
+        Sql::scalar(db,
+                    QStringLiteral("SELECT MAX(A.NUMERODOC) FROM VIEWLIQ A "
+                                   "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                                   "INNER JOIN DESDIS C ON C.FICHA = B.FICHA "
+                                   "WHERE C.EMPRESA = ? AND EXTRACT(YEAR FROM A.DATAE) = ? "
+                                   "AND EXTRACT(MONTH FROM A.DATAE) >= ? "
+                                   "AND (C.EXTRA = 'N' OR C.BALCO LIKE '3211%') AND A.VADEM > 0 "
+                                   "AND A.NUMERODOC IS NOT NULL AND A.DOC IN (") +
+                        placeholders + QStringLiteral(")"),
+                    params);
     if (highest.isNull())
         return std::nullopt;
     return highest.toLongLong();
@@ -91,8 +94,7 @@ void save(const QSqlDatabase &db, const QList<DocumentCounter> &counters)
         if (c.controle < 0)
             throw SicomError(M::contadorAbaixo(c.tipoControle, c.ano, c.controle, 0));
         if (c.mesInicio && (*c.mesInicio < 1 || *c.mesInicio > 12))
-            throw SicomError(
-                M::mesInicioInvalido(i + 1, QString::number(*c.mesInicio)));
+            throw SicomError(M::mesInicioInvalido(i + 1, QString::number(*c.mesInicio)));
         // Read inside the transaction, so that the check and the write see the same documents.
         if (const std::optional<qint64> highest = highestNumberGiven(db, c);
             highest && c.controle < *highest)

@@ -37,9 +37,9 @@ namespace DocumentControl {
 
 QStringList documentKinds(const QSqlDatabase &db)
 {
-    const ResultSet rows = Sql::select(
-        db, QStringLiteral("SELECT DISTINCT TIPO_CONTROLE FROM TCE_CONTROLE UNION ALL "
-                           "SELECT 'NF ANULADA' FROM CADCLI"));
+    const ResultSet rows =
+        Sql::select(db, QStringLiteral("SELECT DISTINCT TIPO_CONTROLE FROM TCE_CONTROLE UNION ALL "
+                                       "SELECT 'NF ANULADA' FROM CADCLI"));
     QStringList kinds;
     for (int i = 0; i < rows.size(); ++i) {
         const QString kind = rows.text(i, QStringLiteral("TIPO_CONTROLE")).trimmed();
@@ -60,16 +60,15 @@ QList<LiquidationDocument> documents(const QSqlDatabase &db, qint64 empresa, int
 {
     const ResultSet rows = Sql::select(
         db,
-        QStringLiteral(
-            "SELECT A.PKEMP, A.NUMSUB, B.NEMPG, A.DATAE, A.DOC, A.NUMERODOC, A.SERIEDOC "
-            "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
-            "INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE C.EMPRESA = ? "
-            "AND C.EXTRA = 'N' "
-            "AND A.DOC IN ('CONTRATO','DIÁRIA','RECIBO','OUTROS' ) "
-            "AND EXTRACT(MONTH FROM A.DATAE) = ? "
-            "AND EXTRACT(YEAR  FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) "
-            "AND CAST(A.VADEM AS NUMERIC(14,2)) > 0 "
-            "ORDER BY A.DATAE,B.NEMPG"),
+        QStringLiteral("SELECT A.PKEMP, A.NUMSUB, B.NEMPG, A.DATAE, A.DOC, A.NUMERODOC, A.SERIEDOC "
+                       "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP "
+                       "INNER JOIN DESDIS C ON C.FICHA = B.FICHA WHERE C.EMPRESA = ? "
+                       "AND C.EXTRA = 'N' "
+                       "AND A.DOC IN ('CONTRATO','DIÁRIA','RECIBO','OUTROS' ) "
+                       "AND EXTRACT(MONTH FROM A.DATAE) = ? "
+                       "AND EXTRACT(YEAR  FROM A.DATAE) = (SELECT CADCLI.MEXER FROM CADCLI) "
+                       "AND CAST(A.VADEM AS NUMERIC(14,2)) > 0 "
+                       "ORDER BY A.DATAE,B.NEMPG"),
         {QVariant::fromValue(empresa), month});
     QList<LiquidationDocument> list;
     for (int i = 0; i < rows.size(); ++i) {
@@ -156,15 +155,16 @@ void saveInvoices(const QSqlDatabase &db, const QList<AnnulledInvoice> &invoices
     TransactionGuard transaction(db);
     for (int i = 0; i < invoices.size(); ++i) {
         const AnnulledInvoice &n = invoices.at(i);
-        const int rows = Sql::execute(
-            db,
-            QStringLiteral("UPDATE NOTA SET NUMERODOC_TCE = ?, SERIEDOC_TCE = ? "
-                           "WHERE PKEMP = ? AND NUMSUB = ? AND NOTA = ?"),
-            {numberOrNull(n.numeroDocTce), serieOrNull(n.serieDocTce, i + 1),
-             QVariant::fromValue(n.pkemp), QVariant::fromValue(n.numsub), n.nota});
+        const int rows =
+            Sql::execute(db,
+                         QStringLiteral("UPDATE NOTA SET NUMERODOC_TCE = ?, SERIEDOC_TCE = ? "
+                                        "WHERE PKEMP = ? AND NUMSUB = ? AND NOTA = ?"),
+                         {numberOrNull(n.numeroDocTce), serieOrNull(n.serieDocTce, i + 1),
+                          QVariant::fromValue(n.pkemp), QVariant::fromValue(n.numsub), n.nota});
         if (rows < 1)
-            throw SicomError(M::kEnvioNaoEncontrado,
-                             QStringLiteral("NOTA %1/%2 %3").arg(n.pkemp).arg(n.numsub).arg(n.nota));
+            throw SicomError(
+                M::kEnvioNaoEncontrado,
+                QStringLiteral("NOTA %1/%2 %3").arg(n.pkemp).arg(n.numsub).arg(n.nota));
     }
     transaction.commit();
 }

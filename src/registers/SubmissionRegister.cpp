@@ -69,11 +69,11 @@ QString entityName(const QSqlDatabase &db, qint64 empresa)
 
 QList<Submission> list(const QSqlDatabase &db, const QString &uf, qint64 empresa)
 {
-    return submissionsOf(Sql::select(
-        db,
-        QStringLiteral("SELECT * FROM TCE_ENVIO T WHERE UF = ? AND EMPRESA = ? "
-                       "ORDER BY UF,EMPRESA,ANO,MES"),
-        {uf, QVariant::fromValue(empresa)}));
+    return submissionsOf(
+        Sql::select(db,
+                    QStringLiteral("SELECT * FROM TCE_ENVIO T WHERE UF = ? AND EMPRESA = ? "
+                                   "ORDER BY UF,EMPRESA,ANO,MES"),
+                    {uf, QVariant::fromValue(empresa)}));
 }
 
 std::optional<Submission> find(const QSqlDatabase &db, const QString &uf, qint64 empresa, int ano,
@@ -128,11 +128,12 @@ void save(const QSqlDatabase &db, Submission submission, bool inserting)
             throw SicomError(M::kEntidadeNaoEncontrada.arg(submission.empresa));
         if (find(db, submission.uf, submission.empresa, submission.ano, submission.mes))
             throw SicomError(M::envioJaRegistrado(submission.mes, submission.ano));
-        Sql::execute(db,
-                     QStringLiteral("INSERT INTO TCE_ENVIO (UF, EMPRESA, ANO, MES, DTENVIO, VERSAO) "
-                                    "VALUES (?, ?, ?, ?, ?, ?)"),
-                     {submission.uf, QVariant::fromValue(submission.empresa), submission.ano,
-                      submission.mes, submission.dtEnvio, textOrNull(submission.versao)});
+        Sql::execute(
+            db,
+            QStringLiteral("INSERT INTO TCE_ENVIO (UF, EMPRESA, ANO, MES, DTENVIO, VERSAO) "
+                           "VALUES (?, ?, ?, ?, ?, ?)"),
+            {submission.uf, QVariant::fromValue(submission.empresa), submission.ano, submission.mes,
+             submission.dtEnvio, textOrNull(submission.versao)});
     } else {
         const int rows = Sql::execute(
             db,
@@ -141,12 +142,11 @@ void save(const QSqlDatabase &db, Submission submission, bool inserting)
             {submission.dtEnvio, submission.uf, QVariant::fromValue(submission.empresa),
              submission.ano, submission.mes});
         if (rows < 1)
-            throw SicomError(M::kEnvioNaoEncontrado,
-                             QStringLiteral("TCE_ENVIO %1 %2 %3/%4")
-                                 .arg(submission.uf)
-                                 .arg(submission.empresa)
-                                 .arg(submission.mes)
-                                 .arg(submission.ano));
+            throw SicomError(M::kEnvioNaoEncontrado, QStringLiteral("TCE_ENVIO %1 %2 %3/%4")
+                                                         .arg(submission.uf)
+                                                         .arg(submission.empresa)
+                                                         .arg(submission.mes)
+                                                         .arg(submission.ano));
     }
     transaction.commit();
 }

@@ -48,8 +48,8 @@ ReportDefinition definition(const Cabecalho &cabecalho)
 
     ReportBand &header = def.pageHeader;
     header = cabecalho.band(width, rightWidth + 2);
-    header.add(ReportElement::pageNumber(QRectF(right, 0.5, rightWidth, 4),
-                                         ReportFont::regular(8)));
+    header.add(
+        ReportElement::pageNumber(QRectF(right, 0.5, rightWidth, 4), ReportFont::regular(8)));
     header.add(ReportElement::label(QRectF(right, 5, rightWidth, 4),
                                     QStringLiteral("DATA/HORA DA IMPRESSÃO:"),
                                     ReportFont::boldFont(7), Qt::AlignRight | Qt::AlignVCenter));
@@ -82,8 +82,7 @@ ReportDefinition definition(const Cabecalho &cabecalho)
         ReportFont::boldFont(9)));
     entity.header.add(ReportElement::label(QRectF(10, 8, 30, 4.5), QStringLiteral("Período"),
                                            ReportFont::boldFont(8)));
-    entity.header.add(ReportElement::label(QRectF(45, 8, 35, 4.5),
-                                           QStringLiteral("Data de Envio"),
+    entity.header.add(ReportElement::label(QRectF(45, 8, 35, 4.5), QStringLiteral("Data de Envio"),
                                            ReportFont::boldFont(8)));
     entity.header.add(ReportElement::line(QPointF(10, 12.5), QPointF(80, 12.5), 0.2));
     entity.footer.height = 3;
@@ -108,15 +107,14 @@ ReportDefinition definition(const Cabecalho &cabecalho)
     footer.add(ReportElement::line(QPointF(0, 1), QPointF(width, 1), 0.2));
     if (!cabecalho.logo.isNull())
         footer.add(ReportElement::picture(QRectF(0, 1.5, 5, 5), cabecalho.logo));
-    footer.add(ReportElement::label(QRectF(6, 1.5, width - 6, 5),
-                                    QStringLiteral("%1 - %2").arg(supplier.nomeSistema,
-                                                                  supplier.razaoSocial),
-                                    ReportFont::regular(7)));
+    footer.add(ReportElement::label(
+        QRectF(6, 1.5, width - 6, 5),
+        QStringLiteral("%1 - %2").arg(supplier.nomeSistema, supplier.razaoSocial),
+        ReportFont::regular(7)));
     return def;
 }
 
-ReportDocument layout(const ResultSet &rows, const Cabecalho &cabecalho,
-                      const QDateTime &printedAt)
+ReportDocument layout(const ResultSet &rows, const Cabecalho &cabecalho, const QDateTime &printedAt)
 {
     const ResultSetSource source(rows);
     return ReportLayout::run(definition(cabecalho), source, printedAt);

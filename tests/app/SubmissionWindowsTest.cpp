@@ -15,11 +15,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QScreen>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -44,8 +44,7 @@ UPDATE VERSAO SET NROSCRIPT = 7350;
 class SubmissionWindowsTest : public ::testing::Test
 {
 protected:
-    SubmissionWindowsTest()
-        : installation(preCheckBaseFixture() + QString::fromUtf8(kDocuments))
+    SubmissionWindowsTest() : installation(preCheckBaseFixture() + QString::fromUtf8(kDocuments))
     {
         const Settings settings(installation.iniPath());
         context = std::make_unique<AppContext>(settings, installation.programDir(), interaction,
@@ -215,14 +214,18 @@ TEST_F(SubmissionWindowsTest, DocumentsAndCountersAreCorrectedInTheGrid)
     EXPECT_EQ(counters.windowTitle(), M::kContadorCaption);
     ASSERT_TRUE(counters.chooseEntity(1));
     ASSERT_EQ(counters.model()->rowCount(), 1);
-    counters.model()->item(0, ControleTceDialog::ColControle)->setText(QStringLiteral("1500000002"));
+    counters.model()
+        ->item(0, ControleTceDialog::ColControle)
+        ->setText(QStringLiteral("1500000002"));
     EXPECT_FALSE(counters.salvar());
     EXPECT_TRUE(sawMessage(M::kErroGravar));
     EXPECT_EQ(counters.model()->item(0, ControleTceDialog::ColControle)->text(),
               QStringLiteral("1500000002"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONTROLE FROM TCE_CONTROLE")).toLongLong(),
               1500000003LL);
-    counters.model()->item(0, ControleTceDialog::ColControle)->setText(QStringLiteral("1500000010"));
+    counters.model()
+        ->item(0, ControleTceDialog::ColControle)
+        ->setText(QStringLiteral("1500000010"));
     EXPECT_TRUE(counters.salvar());
     EXPECT_EQ(scalar(QStringLiteral("SELECT CONTROLE FROM TCE_CONTROLE")).toLongLong(),
               1500000010LL);

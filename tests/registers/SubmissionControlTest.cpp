@@ -29,8 +29,7 @@ TEST_F(SubmissionPreCheckTest, RecordingAMonthUnlocksTheNextOne)
               PreChecks::StopReason::PreviousMonthNotSent);
 
     const QSqlDatabase conn = db.connection();
-    const Submission stored =
-        SubmissionRegister::record(conn, 1, 2, QDate(2015, 3, 10));
+    const Submission stored = SubmissionRegister::record(conn, 1, 2, QDate(2015, 3, 10));
     EXPECT_EQ(stored.uf, QStringLiteral("MS"));
     EXPECT_EQ(stored.ano, 2015) << "the year comes from the installation";
     const std::optional<Submission> read =
@@ -88,9 +87,9 @@ TEST_F(SubmissionPreCheckTest, RowsAreCheckedChangedAndDeleted)
 
 TEST(SubmissionRegisterTest, EntitiesAreListedWithFourDigitCodes)
 {
-    TestDatabase database(QStringLiteral(
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (12, 'FUNDO DE SAUDE');\n"
-        "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA');\n"));
+    TestDatabase database(
+        QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (12, 'FUNDO DE SAUDE');\n"
+                       "INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA');\n"));
     const QList<SubmissionRegister::EntityEntry> entries =
         SubmissionRegister::entities(database.connection());
     ASSERT_EQ(entries.size(), 2);

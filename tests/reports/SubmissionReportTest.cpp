@@ -1,11 +1,11 @@
 // "CONTROLE DE ENVIO AO TCE" from the database to the PDF: one group per entity of the
 // installation's state, one line per month.
 
+#include "reports/SubmissionReport.h"
 #include "PdfText.h"
 #include "TestDatabase.h"
 #include "reports/Cabecalho.h"
 #include "reports/PrintSettings.h"
-#include "reports/SubmissionReport.h"
 
 #include <QTemporaryDir>
 
@@ -32,8 +32,7 @@ TEST(SubmissionReportTest, GroupsTheMonthsByEntity)
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("envios.pdf"));
-    EXPECT_EQ(SubmissionReport::writePdf(pdf, rows,
-                                         Cabecalho::installation(database.connection()),
+    EXPECT_EQ(SubmissionReport::writePdf(pdf, rows, Cabecalho::installation(database.connection()),
                                          PrintSettings::standard(),
                                          QDateTime(QDate(2015, 4, 1), QTime(9, 30))),
               1);
@@ -41,11 +40,10 @@ TEST(SubmissionReportTest, GroupsTheMonthsByEntity)
     ASSERT_EQ(pages.size(), 1);
     const QString text = pages.first();
     for (const char *expected :
-         {"CONTROLE DE ENVIO AO TCE", "PREFEITURA MUNICIPAL DE EXEMPLO", "CNPJ:",
-          "DATA/HORA DA IMPRESSÃO:", "01/04/2015 09:30:00", "Página: 1 de 1",
-          "Entidade: 0001 - PREFEITURA MUNICIPAL", "Entidade: 0002 - CAMARA MUNICIPAL",
-          "Período", "Data de Envio", "01 /2015", "10/02/2015", "02 /2015", "10/03/2015",
-          "12/02/2015"})
+         {"CONTROLE DE ENVIO AO TCE", "PREFEITURA MUNICIPAL DE EXEMPLO",
+          "CNPJ:", "DATA/HORA DA IMPRESSÃO:", "01/04/2015 09:30:00", "Página: 1 de 1",
+          "Entidade: 0001 - PREFEITURA MUNICIPAL", "Entidade: 0002 - CAMARA MUNICIPAL", "Período",
+          "Data de Envio", "01 /2015", "10/02/2015", "02 /2015", "10/03/2015", "12/02/2015"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(text.contains(QStringLiteral("03 /2015")));
     EXPECT_LT(text.indexOf(QStringLiteral("0001 - PREFEITURA")),

@@ -21,9 +21,10 @@ protected:
         QFile::link(database.path(), dir.filePath(QStringLiteral("ARQ2015/KOVI2015.FDB")));
         QFile ini(iniPath());
         if (ini.open(QIODevice::WriteOnly))
-            ini.write(QStringLiteral("[KOVI]\r\nAno=2015\r\nServidor=\r\nCaminho_Base_Dados=%1/\r\n")
-                          .arg(dir.path())
-                          .toUtf8());
+            ini.write(
+                QStringLiteral("[KOVI]\r\nAno=2015\r\nServidor=\r\nCaminho_Base_Dados=%1/\r\n")
+                    .arg(dir.path())
+                    .toUtf8());
     }
 
     QString iniPath() const { return dir.filePath(QStringLiteral("KOVI.INI")); }
@@ -61,16 +62,19 @@ TEST_F(SubmissionCommandTest, ListsAndRecordsMonths)
     EXPECT_TRUE(listed.out.contains(QStringLiteral("01/2015  enviado em 10/02/2015")));
     EXPECT_TRUE(listed.out.contains(QStringLiteral(".: 1 Registros encontrados.")));
 
-    const CliRun recorded = envios({"--entidade", "1", "--registrar", "02", "--data", "09/03/2015"});
+    const CliRun recorded =
+        envios({"--entidade", "1", "--registrar", "02", "--data", "09/03/2015"});
     EXPECT_EQ(recorded.exitCode, 0) << recorded.err.toStdString();
-    EXPECT_TRUE(recorded.out.contains(QStringLiteral("Registrado o envio de 02/2015 em 09/03/2015.")));
+    EXPECT_TRUE(
+        recorded.out.contains(QStringLiteral("Registrado o envio de 02/2015 em 09/03/2015.")));
     EXPECT_TRUE(recorded.out.contains(QStringLiteral(".: 2 Registros encontrados.")));
     EXPECT_EQ(rows(2), 1);
 
     // Recording it again is refused and leaves the row as it was.
     const CliRun again = envios({"--entidade", "1", "--registrar", "2", "--data", "20/03/2015"});
     EXPECT_EQ(again.exitCode, 2);
-    EXPECT_TRUE(again.err.contains(QStringLiteral("já está registrado"))) << again.err.toStdString();
+    EXPECT_TRUE(again.err.contains(QStringLiteral("já está registrado")))
+        << again.err.toStdString();
     EXPECT_EQ(scalar(QStringLiteral("SELECT DTENVIO FROM TCE_ENVIO WHERE EMPRESA = 1 AND MES = 2"))
                   .toDate(),
               QDate(2015, 3, 9));
@@ -84,11 +88,11 @@ TEST_F(SubmissionCommandTest, ExitStatuses)
         int exitCode;
     };
     const QList<Case> cases{
-        {{"--entidade", "9"}, 2},                                        // no such entity
-        {{}, 64},                                                        // no entity
-        {{"--entidade", "x"}, 64},                                       // not a code
+        {{"--entidade", "9"}, 2},  // no such entity
+        {{}, 64},                  // no entity
+        {{"--entidade", "x"}, 64}, // not a code
         {{"--entidade", "1", "--registrar", "13", "--data", "01/01/2015"}, 64},
-        {{"--entidade", "1", "--registrar", "3"}, 64},                   // no date
+        {{"--entidade", "1", "--registrar", "3"}, 64}, // no date
         {{"--entidade", "1", "--registrar", "3", "--data", "31/02/2015"}, 64},
         {{"--entidade", "1", "--outra"}, 64},
     };

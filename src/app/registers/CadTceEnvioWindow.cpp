@@ -3,9 +3,9 @@
 #include "app/AppContext.h"
 #include "app/ReportPreview.h"
 #include "common/SicomError.h"
+#include "registers/SubmissionMessages.h"
 #include "reports/Cabecalho.h"
 #include "reports/SubmissionReport.h"
-#include "registers/SubmissionMessages.h"
 
 #include <QComboBox>
 #include <QDateEdit>

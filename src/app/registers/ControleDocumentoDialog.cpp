@@ -20,10 +20,10 @@ namespace M = SubmissionMessages;
 using Kind = Interaction::MessageKind;
 
 const QStringList kMonths{
-    QStringLiteral("01-Janeiro"),  QStringLiteral("02-Fevereiro"), QStringLiteral("03-Março"),
-    QStringLiteral("04-Abril"),    QStringLiteral("05-Maio"),      QStringLiteral("06-Junho"),
-    QStringLiteral("07-Julho"),    QStringLiteral("08-Agosto"),    QStringLiteral("09-Setembro"),
-    QStringLiteral("10-Outubro"),  QStringLiteral("11-Novembro"),  QStringLiteral("12-Dezembro")};
+    QStringLiteral("01-Janeiro"), QStringLiteral("02-Fevereiro"), QStringLiteral("03-Março"),
+    QStringLiteral("04-Abril"),   QStringLiteral("05-Maio"),      QStringLiteral("06-Junho"),
+    QStringLiteral("07-Julho"),   QStringLiteral("08-Agosto"),    QStringLiteral("09-Setembro"),
+    QStringLiteral("10-Outubro"), QStringLiteral("11-Novembro"),  QStringLiteral("12-Dezembro")};
 
 QString numberText(const std::optional<qint64> &number)
 {
@@ -166,24 +166,27 @@ bool ControleDocumentoDialog::list(bool quiet)
              QStringLiteral("NUMERODOC_TCE"), QStringLiteral("SERIEDOC_TCE")});
         for (int i = 0; i < m_invoiceRows.size(); ++i) {
             const AnnulledInvoice &n = m_invoiceRows.at(i);
-            QList<QStandardItem *> row{fixedCell(n.nempg),       fixedCell(n.pkemp),
-                                       fixedCell(n.numsub),      fixedCell(n.nota.trimmed()),
-                                       fixedCell(n.serie),       fixedCell(n.dtlan),
+            QList<QStandardItem *> row{fixedCell(n.nempg),
+                                       fixedCell(n.pkemp),
+                                       fixedCell(n.numsub),
+                                       fixedCell(n.nota.trimmed()),
+                                       fixedCell(n.serie),
+                                       fixedCell(n.dtlan),
                                        typedCell(numberText(n.numeroDocTce)),
                                        typedCell(n.serieDocTce)};
             row.first()->setData(i, Qt::UserRole);
             m_model->appendRow(row);
         }
     } else {
-        m_model->setHorizontalHeaderLabels(
-            {QStringLiteral("NEMPG"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
-             QStringLiteral("DATAE"), QStringLiteral("DOC"), QStringLiteral("NUMERODOC"),
-             QStringLiteral("SERIEDOC")});
+        m_model->setHorizontalHeaderLabels({QStringLiteral("NEMPG"), QStringLiteral("PKEMP"),
+                                            QStringLiteral("NUMSUB"), QStringLiteral("DATAE"),
+                                            QStringLiteral("DOC"), QStringLiteral("NUMERODOC"),
+                                            QStringLiteral("SERIEDOC")});
         for (int i = 0; i < m_documents.size(); ++i) {
             const LiquidationDocument &d = m_documents.at(i);
-            QList<QStandardItem *> row{fixedCell(d.nempg),  fixedCell(d.pkemp),
-                                       fixedCell(d.numsub), fixedCell(d.datae),
-                                       fixedCell(d.doc),    typedCell(numberText(d.numeroDoc)),
+            QList<QStandardItem *> row{fixedCell(d.nempg),   fixedCell(d.pkemp),
+                                       fixedCell(d.numsub),  fixedCell(d.datae),
+                                       fixedCell(d.doc),     typedCell(numberText(d.numeroDoc)),
                                        typedCell(d.serieDoc)};
             row.first()->setData(i, Qt::UserRole);
             m_model->appendRow(row);
@@ -215,8 +218,8 @@ bool ControleDocumentoDialog::salvar()
         bool ok = false;
         const std::optional<qint64> number = DocumentControl::parseNumber(numberTyped, &ok);
         if (!ok) {
-            m_context.interaction().showMessage(M::numeroInvalido(r + 1, numberTyped),
-                                                M::kAtencao, Kind::Warning);
+            m_context.interaction().showMessage(M::numeroInvalido(r + 1, numberTyped), M::kAtencao,
+                                                Kind::Warning);
             return false;
         }
         if (serie.size() > 8) {

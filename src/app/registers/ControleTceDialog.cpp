@@ -109,8 +109,8 @@ bool ControleTceDialog::salvar()
         const QString counterText = m_model->item(r, ColControle)->text();
         const std::optional<qint64> counter = DocumentControl::parseNumber(counterText, &ok);
         if (!ok || !counter) {
-            m_context.interaction().showMessage(M::numeroInvalido(r + 1, counterText),
-                                                M::kAtencao, Kind::Warning);
+            m_context.interaction().showMessage(M::numeroInvalido(r + 1, counterText), M::kAtencao,
+                                                Kind::Warning);
             return false;
         }
         c.controle = *counter;
@@ -132,9 +132,8 @@ bool ControleTceDialog::salvar()
         CounterControl::save(m_context.database(), counters);
     } catch (const SicomError &error) {
         // The edits stay in the grid to be corrected.
-        m_context.interaction().showMessage(M::kErroGravar + QStringLiteral("\r\r") +
-                                                error.message(),
-                                            M::kErro, Kind::Error);
+        m_context.interaction().showMessage(
+            M::kErroGravar + QStringLiteral("\r\r") + error.message(), M::kErro, Kind::Error);
         return false;
     }
     reload();
