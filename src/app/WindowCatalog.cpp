@@ -5,6 +5,8 @@
 #include "app/generation/GenerationRun.h"
 #include "app/registers/AltOrgUnidDialog.h"
 #include "app/registers/CadResponsavelWindow.h"
+#include "app/registers/CadTceEnvioWindow.h"
+#include "app/registers/ControleDocumentoDialog.h"
 #include "app/registers/EntidadeWindow.h"
 #include "app/registers/MunicipioDialog.h"
 #include "app/generation/TFrmGeraSicom.h"
@@ -38,6 +40,12 @@ WindowRegistry WindowRegistry::standard()
     });
     registry.add(QStringLiteral("TFrmAltOrgUnid"), [](AppContext &context, QWidget *parent) {
         return new AltOrgUnidDialog(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmCadTceEnvio"), [](AppContext &context, QWidget *parent) {
+        return new CadTceEnvioWindow(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmControleDocumento"), [](AppContext &context, QWidget *parent) {
+        return new ControleDocumentoDialog(context, parent);
     });
     return registry;
 }

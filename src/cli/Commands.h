@@ -6,4 +6,5 @@
 int runGenerate(QStringList args);
 int runInfo(QStringList args);
 int runLog(QStringList args);
+int runSubmissions(QStringList args);
 int runValidate(QStringList args);

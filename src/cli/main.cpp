@@ -26,6 +26,8 @@ struct Command
 const QList<Command> &commands()
 {
     static const QList<Command> list{
+        {"envios", "lista e registra os meses enviados ao TCE (envios --help: opções)",
+         runSubmissions, false, true},
         {"gerar", "gera os arquivos do SICOM-MS como a janela (gerar --help: opções)", runGenerate,
          false, true},
         {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
