@@ -159,15 +159,8 @@ public:
     void setErrorCountLabel(const QString &text) override { m_errors = text; }
     void showMessage(const QString &text, const QString &title, MessageKind) override
     {
-        // A run that leaves files it was asked for unwritten is no success, whatever the log:
-        // the end of the command says so instead.
-        if (m_incomplete && (text == RunSequenceMessages::arquivosGeradosComSucesso() ||
-                             text == RunSequenceMessages::sucessoComAdvertencias()))
-            return;
         line(QStringLiteral("[") + title + QStringLiteral("] ") + plain(text));
     }
-    // Whether the run was asked for files this version does not write.
-    void setIncomplete(bool incomplete) { m_incomplete = incomplete; }
     bool ask(const Question &question) override
     {
         const QString answer =
@@ -216,7 +209,6 @@ private:
     int m_done = 0;
     QString m_label;
     QString m_errors;
-    bool m_incomplete = false;
 };
 
 struct Arguments
@@ -437,7 +429,6 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         if (!notBuilt.isEmpty())
             Cli::err() << "Arquivos que esta versão do módulo ainda não gera: "
                        << notBuilt.join(QStringLiteral(", ")) << "\n";
-        observer.setIncomplete(!notBuilt.isEmpty());
 
         // "Marcar/Desmarcar Todos." gives zipping the state of the list; --sem-zip unticks it.
         runInputs.settings.checkZipar = !a.semZip;
@@ -478,14 +469,8 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         }
         int status = exitStatus(result);
         // Files asked for and not written: the run is incomplete, never a success.
-        if (result.outcome == RunSequence::Outcome::Finished && !notBuilt.isEmpty()) {
-            Cli::err() << "[Atenção] Geração incompleta: os arquivos "
-                       << notBuilt.join(QStringLiteral(", "))
-                       << " não foram gerados (esta versão do módulo ainda não os gera).\n";
-            Cli::err().flush();
-            if (status == Cli::Success)
-                status = Cli::FilesWithErrors;
-        }
+        if (!result.notWritten.isEmpty() && status == Cli::Success)
+            status = Cli::FilesWithErrors;
         return status;
     } catch (const SicomError &e) {
         return environmentFailure(e);

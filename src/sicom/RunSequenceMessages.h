@@ -3,6 +3,7 @@
 #include "data/Interaction.h"
 
 #include <QString>
+#include <QStringList>
 
 // Texts of the generation run after "Confirmar": the payment checks of a monthly run and the
 // end-of-run messages, kept in one place. "\r" is the line break of the message boxes.
@@ -97,6 +98,13 @@ inline QString arquivosComErro()
 inline QString saldosDivergentes()
 {
     return QStringLiteral("Saldo dos Arquivos Gerados com divergencias!");
+}
+// A run asked for files this version does not write: never a success.
+inline QString geracaoIncompleta(const QStringList &codigos)
+{
+    return QStringLiteral("Geração incompleta: os arquivos %1 não foram gerados (esta versão do "
+                          "módulo ainda não os gera).")
+        .arg(codigos.join(QStringLiteral(", ")));
 }
 inline QString arquivosGeradosComSucesso()
 {

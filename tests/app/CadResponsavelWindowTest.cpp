@@ -7,8 +7,8 @@
 #include "app/registers/CadResponsavelWindow.h"
 #include "data/Sql.h"
 #include "registers/ResponsibleMessages.h"
-#include "sicom/annex2/IdentificationFiles.h"
 #include "sicom/RecordingObserver.h"
+#include "sicom/annex2/IdentificationFiles.h"
 
 #include <QApplication>
 #include <QComboBox>

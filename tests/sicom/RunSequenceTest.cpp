@@ -12,6 +12,7 @@
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
 #include "sicom/RunSequence.h"
+#include "sicom/RunSequenceMessages.h"
 #include "sicom/SicomFileValidator.h"
 #include "sicom/annex1/SubAnnexI.h"
 
@@ -454,6 +455,15 @@ TEST_F(MonthlyRunTest, AMonthWithoutPaymentProblemsRunsToTheEnd)
 
     EXPECT_EQ(result.outcome, RunSequence::Outcome::Finished);
     EXPECT_TRUE(observer.questions.isEmpty());
+    // Every file was ticked and this version writes only some: never a success.
+    EXPECT_TRUE(result.notWritten.contains(QStringLiteral("CTB")));
+    EXPECT_FALSE(result.notWritten.contains(QStringLiteral("IDE")));
+    const QStringList shown = messageTexts(observer);
+    EXPECT_TRUE(shown.contains(QStringLiteral("Atenção: ") +
+                               RunSequenceMessages::geracaoIncompleta(result.notWritten)))
+        << shown.join('\n').toStdString();
+    EXPECT_FALSE(shown.join(u'\n').contains(RunSequenceMessages::arquivosGeradosComSucesso()));
+    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Concluido com Sucesso")));
     EXPECT_TRUE(QFileInfo(monthly()).isDir());
     EXPECT_EQ(state.ArqZIP, QStringLiteral("BALANCETE_03"));
     EXPECT_EQ(state.DescrANX, QStringLiteral("ANEXO II"));

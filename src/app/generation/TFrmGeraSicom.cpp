@@ -945,10 +945,13 @@ void TFrmGeraSicom::setDuplicateCountLabel(const QString &text)
 void TFrmGeraSicom::showMessage(const QString &text, const QString &title, MessageKind kind)
 {
     // The end-of-run messages say where the run's output is.
-    const bool endOfRun = m_running && (text == RunSequenceMessages::arquivosGeradosComSucesso() ||
-                                        text == RunSequenceMessages::sucessoComAdvertencias() ||
-                                        text == RunSequenceMessages::arquivosComErro() ||
-                                        text == RunSequenceMessages::saldosDivergentes());
+    const bool endOfRun =
+        m_running &&
+        (text == RunSequenceMessages::arquivosGeradosComSucesso() ||
+         text == RunSequenceMessages::sucessoComAdvertencias() ||
+         text == RunSequenceMessages::arquivosComErro() ||
+         text == RunSequenceMessages::saldosDivergentes() ||
+         text.startsWith(RunSequenceMessages::geracaoIncompleta({}).section(u':', 0, 0)));
     const QString output = endOfRun ? outputText() : QString();
     m_context.interaction().showMessage(
         output.isEmpty() ? text : text + QStringLiteral("\r\r") + output, title, kind);
