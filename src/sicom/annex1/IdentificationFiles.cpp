@@ -139,22 +139,7 @@ void ANEXO_I_ISI(RunContext &ctx, const SoftwareSupplier &supplier)
     if (!file)
         return;
     ctx.observer.setPartialProgressRange(1);
-    file.write(IdentificationLayouts::isi(),
-               {{QStringLiteral("cnpjFornecedor"), supplier.cnpj},
-                {QStringLiteral("tipoFornecedor"), supplier.tipo},
-                {QStringLiteral("razaoSocial"), supplier.razaoSocial},
-                {QStringLiteral("endereco"), supplier.endereco},
-                {QStringLiteral("bairro"), supplier.bairro},
-                {QStringLiteral("cidade"), supplier.cidade},
-                {QStringLiteral("uf"), supplier.uf},
-                {QStringLiteral("cep"), supplier.cep},
-                {QStringLiteral("telefone"), supplier.telefone},
-                {QStringLiteral("emailFornecedor"), supplier.email},
-                {QStringLiteral("cpfContato"), supplier.cpfContato},
-                {QStringLiteral("nomeContato"), supplier.nomeContato},
-                {QStringLiteral("emailContato"), supplier.emailContato},
-                {QStringLiteral("nomeSistema"), supplier.nomeSistema},
-                {QStringLiteral("versaoSistema"), supplier.versaoSistema}});
+    file.write(IdentificationLayouts::isi(), supplier.fields());
 }
 
 void ANEXO_I_UOC(RunContext &ctx)

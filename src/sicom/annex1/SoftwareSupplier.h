@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sicom/SicomFile.h"
+
 #include <QString>
 
 // The software supplier and the system, as the ISI file identifies them to the court. The
@@ -24,4 +26,24 @@ struct SoftwareSupplier
     QString versaoSistema; // program version with its digits only (1.0.0.0 gives 1000)
 
     static SoftwareSupplier fromBuild();
+
+    // The supplier's values by the field names of the ISI records of both sub-annexes.
+    FieldValues fields() const
+    {
+        return {{QStringLiteral("cnpjFornecedor"), cnpj},
+                {QStringLiteral("tipoFornecedor"), tipo},
+                {QStringLiteral("razaoSocial"), razaoSocial},
+                {QStringLiteral("endereco"), endereco},
+                {QStringLiteral("bairro"), bairro},
+                {QStringLiteral("cidade"), cidade},
+                {QStringLiteral("uf"), uf},
+                {QStringLiteral("cep"), cep},
+                {QStringLiteral("telefone"), telefone},
+                {QStringLiteral("emailFornecedor"), email},
+                {QStringLiteral("cpfContato"), cpfContato},
+                {QStringLiteral("nomeContato"), nomeContato},
+                {QStringLiteral("emailContato"), emailContato},
+                {QStringLiteral("nomeSistema"), nomeSistema},
+                {QStringLiteral("versaoSistema"), versaoSistema}};
+    }
 };

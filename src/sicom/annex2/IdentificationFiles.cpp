@@ -493,25 +493,12 @@ void ANEXO_II_ISI(RunContext &ctx, const SoftwareSupplier &supplier)
     if (!file)
         return;
     ctx.observer.setPartialProgressRange(1);
-    file.write(L::isi(), {{QStringLiteral("cnpjFornecedor"), supplier.cnpj},
-                          {QStringLiteral("tipoFornecedor"), supplier.tipo},
-                          {QStringLiteral("razaoSocial"), supplier.razaoSocial},
-                          {QStringLiteral("endereco"), supplier.endereco},
-                          {QStringLiteral("bairro"), supplier.bairro},
-                          {QStringLiteral("cidade"), supplier.cidade},
-                          {QStringLiteral("uf"), supplier.uf},
-                          {QStringLiteral("cep"), supplier.cep},
-                          {QStringLiteral("telefone"), supplier.telefone},
-                          {QStringLiteral("emailFornecedor"), supplier.email},
-                          {QStringLiteral("cpfContato"), supplier.cpfContato},
-                          {QStringLiteral("nomeContato"), supplier.nomeContato},
-                          {QStringLiteral("emailContato"), supplier.emailContato},
-                          {QStringLiteral("nomeSistema"), supplier.nomeSistema},
-                          {QStringLiteral("versaoSistema"), supplier.versaoSistema},
-                          {QStringLiteral("fixo0"), QStringLiteral("0")},
-                          {QStringLiteral("fixo1"), QStringLiteral("1")},
-                          {QStringLiteral("fixo2"), QStringLiteral("1")},
-                          {QStringLiteral("fixo3"), QStringLiteral("1")}});
+    FieldValues values = supplier.fields();
+    values += {{QStringLiteral("fixo0"), QStringLiteral("0")},
+               {QStringLiteral("fixo1"), QStringLiteral("1")},
+               {QStringLiteral("fixo2"), QStringLiteral("1")},
+               {QStringLiteral("fixo3"), QStringLiteral("1")}};
+    file.write(L::isi(), values);
 }
 
 void ANEXO_II_UOC(RunContext &ctx)
