@@ -247,7 +247,7 @@ qint64 roundHundreds(qint64 cents)
 class Generator
 {
 public:
-    Generator(quint64 seed, int scale) : m_random(seed), m_scale(scale) {}
+    Generator(quint64 seed, int scale) : m_random(seed), m_seed(seed), m_scale(scale) {}
 
     QString run()
     {
@@ -262,6 +262,8 @@ public:
         writePlan();
         writeBudget();
         writeBankAccounts();
+        // The month's movements follow, one section per kind of movement. Each section draws
+        // from its own sectionRandom() so that adding a section changes no other section's data.
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -1183,7 +1185,12 @@ private:
         }
     }
 
+    // A generator of its own for one section of the data: the same seed and salt give the same
+    // draws whatever sections run before it.
+    DemoRandom sectionRandom(quint64 salt) const { return DemoRandom(m_seed ^ (salt * 0x9E3779B97F4A7C15ULL)); }
+
     DemoRandom m_random;
+    quint64 m_seed;
     int m_scale;
     QString m_sql;
     QSet<QString> m_names;
