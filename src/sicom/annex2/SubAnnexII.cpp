@@ -1,5 +1,6 @@
 #include "sicom/annex2/SubAnnexII.h"
 
+#include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
 namespace SubAnnexII {
@@ -47,7 +48,12 @@ const QList<FileRoutine> &routines()
             pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
             pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
             pending("RSP", "ARQUIVO DOS RESTOS A PAGAR"),
-            pending("CON", "ARQUIVO DOS CONTRATOS"),
+            FileRoutine::make(QStringLiteral("CON"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS CONTRATOS"),
+                              {ContractLayouts::contrato(), ContractLayouts::obra(),
+                               ContractLayouts::prorrogacao(), ContractLayouts::valores(),
+                               ContractLayouts::rescisao()},
+                              &ANEXO_II_CON),
             pending("CVC", "ARQUIVO DOS VEÍCULOS E CONSUMO DE COMBUSTÍVEL"),
             pending("ECL", "ARQUIVO DO ESTOQUE DE COMBUSTÍVEIS E LUBRIFICANTES"),
             pending("DFR", "ARQUIVO DO DETALHAMENTO DA FONTE DE RECURSO"),
