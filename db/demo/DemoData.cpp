@@ -264,6 +264,7 @@ public:
         writeBankAccounts();
         // The month's movements follow, one section per kind of movement. Each section draws
         // from its own sectionRandom() so that adding a section changes no other section's data.
+        writeContracts();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -1183,6 +1184,180 @@ private:
                     text(account.fund.codigo), text(account.fund.detail),
                     text(QStringLiteral("000"))});
         }
+    }
+
+    // ---- contracts of the month (CON)
+
+    // The executive's budget lines of an element, in plan order.
+    QList<BudgetLine> executiveLines(const QString &element) const
+    {
+        QList<BudgetLine> found;
+        for (const PlanAction &a : m_actions)
+            if (a.entity == 1)
+                for (const BudgetLine &line : a.lines)
+                    if (line.element == element)
+                        found << line;
+        return found;
+    }
+
+    // Per unit of scale, three contracts the executive signs in March with commitments of March:
+    // a paving work (tomada de preços) extended by 60 days and increased, a cleaning service
+    // (pregão) decreased, and a purchase of stationery without bidding (dispensa). Suppliers,
+    // works, contracts and commitments take codes of their own range (29xxxx) so that the other
+    // sections keep theirs; the commitments are only those the contracts file reads.
+    void writeContracts()
+    {
+        DemoRandom random = sectionRandom(29);
+        const QList<BudgetLine> works = executiveLines(QStringLiteral("4.4.90.51"));
+        const QList<BudgetLine> services = executiveLines(QStringLiteral("3.3.90.39"));
+        const QList<BudgetLine> materials = executiveLines(QStringLiteral("3.3.90.30"));
+        if (works.isEmpty() || services.isEmpty() || materials.isEmpty())
+            throw SicomError(QStringLiteral("Dados de demonstração sem dotação para os contratos."),
+                             QStringLiteral("writeContracts"));
+
+        section(QStringLiteral("Contratos assinados em março, aditamentos e seus empenhos"));
+        static const char *const firms[] = {"CONSTRUÇÕES", "ENGENHARIA", "PAVIMENTAÇÃO", "OBRAS"};
+        int pkemp = 290000;
+        auto supplier = [&](int codif, const QString &name, bool person) {
+            insert(QStringLiteral("DESFOR"),
+                   {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("INSMF"),
+                    QStringLiteral("CODTIP"), QStringLiteral("CIDADE"), QStringLiteral("UF")},
+                   {number(codif), text(name),
+                    text(person ? makeCpf(random) : makeCnpj(random)),
+                    text(person ? QStringLiteral("02") : QStringLiteral("01")),
+                    text(QStringLiteral("FÁTIMA DO SUL")), text(QStringLiteral("MS"))});
+        };
+        auto commitment = [&](const BudgetLine &line, const QDate &day, qint64 cents, int codif,
+                              const QString &contract, int work, const QString &historico) {
+            ++pkemp;
+            insert(QStringLiteral("DESPES"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"),
+                    QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("CATEGORIA"),
+                    QStringLiteral("GRUPO"), QStringLiteral("VADEM"), QStringLiteral("ANULA"),
+                    QStringLiteral("CODIF"), QStringLiteral("PRODU"), QStringLiteral("CONTRATO"),
+                    QStringLiteral("CODOBRA"), QStringLiteral("SUBEM")},
+                   {number(pkemp), number(pkemp), number(line.ficha), date(day),
+                    text(QStringLiteral("OR")), text(QStringLiteral("0")),
+                    text(QStringLiteral("1")), money(cents), money(0), number(codif),
+                    text(historico), text(contract), work ? number(work) : QStringLiteral("NULL"),
+                    number(0)});
+        };
+
+        for (int i = 0; i < m_scale; ++i) {
+            const int base = 11 + 3 * i;
+            const int codif = 2900 + 3 * i;
+            const int work = 2900 + i;
+            const QString ano = QString::number(kFiscalYear);
+            auto codigo = [&](int n) { return zeros(n, 4) + QStringLiteral("/15"); };
+            auto processo = [&](int n) { return zeros(n, 6) + QStringLiteral("/15"); };
+            const QString street = random.pick(streets());
+
+            // The paving work.
+            const QString firm = random.pick(surnames()) + QLatin1Char(' ') +
+                                 QString::fromUtf8(firms[i % 4]) + QStringLiteral(" LTDA");
+            supplier(codif + 1, firm, false);
+            const QString obra = QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DA ") + street.toUpper();
+            const qint64 obraCents = random.cents(8000000, 20000000) / 100 * 100;
+            insert(QStringLiteral("CADOBRA"),
+                   {QStringLiteral("SEQUENCIAL"), QStringLiteral("ANO"),
+                    QStringLiteral("DESCRICAO"), QStringLiteral("EMPRESA"),
+                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                   {number(work), number(kFiscalYear), text(obra.left(255)), number(1),
+                    text(QStringLiteral("EM ANDAMENTO")), number(180)});
+            const QDate signedOn(kFiscalYear, 3, int(random.between(2, 6)));
+            contract(codigo(base), ano, codif + 1, QStringLiteral("04"), obra, signedOn,
+                     signedOn.addDays(180), obraCents, processo(base), QStringLiteral("06"), {},
+                     {}, {}, QStringLiteral("99"), work, base);
+            const QDate extended = signedOn.addDays(int(random.between(8, 14)));
+            amendment(codigo(base), QStringLiteral("00001/15"), extended, 0,
+                      signedOn.addDays(240), QStringLiteral("PRORROGAÇÃO DO PRAZO EM 60 DIAS"));
+            const qint64 increase = obraCents / 10 / 100 * 100;
+            amendment(codigo(base), QStringLiteral("00002/15"),
+                      extended.addDays(int(random.between(3, 7))), increase, {},
+                      QStringLiteral("ACRÉSCIMO DE SERVIÇOS"));
+            commitment(works.at(i % works.size()), signedOn.addDays(1), obraCents / 4,
+                       codif + 1, codigo(base), work, QStringLiteral("1ª MEDIÇÃO: ") + obra);
+
+            // The cleaning service.
+            supplier(codif + 2, random.pick(surnames()) + QStringLiteral(" SERVIÇOS DE LIMPEZA LTDA"),
+                     false);
+            const qint64 servicoCents = random.cents(3600000, 6000000) / 100 * 100;
+            const QDate servicoOn(kFiscalYear, 3, int(random.between(9, 13)));
+            contract(codigo(base + 1), ano, codif + 2, QStringLiteral("01"),
+                     QStringLiteral("LIMPEZA E CONSERVAÇÃO DOS PRÉDIOS PÚBLICOS MUNICIPAIS"),
+                     servicoOn, servicoOn.addMonths(12).addDays(-1), servicoCents,
+                     processo(base + 1), QStringLiteral("13"), {}, {}, {}, {}, 0, base + 1);
+            amendment(codigo(base + 1), QStringLiteral("00001/15"),
+                      servicoOn.addDays(int(random.between(10, 15))), -(servicoCents / 20),
+                      {}, QStringLiteral("SUPRESSÃO DE POSTO DE SERVIÇO"));
+            commitment(services.at(i % services.size()), servicoOn.addDays(2), servicoCents / 12,
+                       codif + 2, codigo(base + 1), 0,
+                       QStringLiteral("LIMPEZA DOS PRÉDIOS PÚBLICOS, MARÇO"));
+
+            // The stationery bought without bidding, from a person.
+            const QString vendedor = uniqueNameFrom(random);
+            supplier(codif + 3, vendedor, true);
+            const qint64 papelCents = random.cents(300000, 780000);
+            const QDate papelOn(kFiscalYear, 3, int(random.between(16, 20)));
+            contract(codigo(base + 2), ano, codif + 3, QStringLiteral("02"),
+                     QStringLiteral("MATERIAL DE EXPEDIENTE PARA A SECRETARIA DE ADMINISTRAÇÃO"),
+                     papelOn, papelOn.addMonths(3), papelCents, processo(base + 2),
+                     QStringLiteral("10"), QStringLiteral("01"),
+                     QStringLiteral("VALOR DENTRO DO LIMITE DO ART. 24, II, DA LEI 8.666/93"),
+                     QStringLiteral("MENOR PREÇO ENTRE TRÊS ORÇAMENTOS"), {}, 0, base + 2);
+            commitment(materials.at(i % materials.size()), papelOn.addDays(1), papelCents,
+                       codif + 3, codigo(base + 2), 0,
+                       QStringLiteral("MATERIAL DE EXPEDIENTE"));
+        }
+    }
+
+    QString uniqueNameFrom(DemoRandom &random)
+    {
+        for (;;) {
+            const QString name = random.pick(firstNames()) + QLatin1Char(' ') +
+                                 random.pick(surnames()) + QLatin1Char(' ') +
+                                 random.pick(surnames());
+            if (!m_names.contains(name)) {
+                m_names.insert(name);
+                return name;
+            }
+        }
+    }
+
+    void contract(const QString &codigo, const QString &ano, int codif, const QString &assunto,
+                  const QString &objeto, const QDate &signedOn, const QDate &end, qint64 cents,
+                  const QString &proclic, const QString &modalidade, const QString &fundamento,
+                  const QString &justificativa, const QString &razao, const QString &subAssunto,
+                  int work, int instrumento)
+    {
+        insert(QStringLiteral("CONTRATOS"),
+               {QStringLiteral("CODIGO"), QStringLiteral("ANO"), QStringLiteral("EMPRESA"),
+                QStringLiteral("CODIF"), QStringLiteral("TIPO_CONTRATO"), QStringLiteral("TIPOCO"),
+                QStringLiteral("OBJETO"), QStringLiteral("DTASSI"), QStringLiteral("DTPUBL"),
+                QStringLiteral("VIGENI"), QStringLiteral("VIGENF"), QStringLiteral("VALCON"),
+                QStringLiteral("NPROLI"), QStringLiteral("PROCLIC"),
+                QStringLiteral("MODALIDADE_LIC"), QStringLiteral("FUNDAMENTACAOLEGAL"),
+                QStringLiteral("JUSTIFICATIVA"), QStringLiteral("RAZAOESCOLHA"),
+                QStringLiteral("NUM_INSTRCONTRATO"), QStringLiteral("TIPOCOOBRA"),
+                QStringLiteral("NUMOBRA")},
+               {text(codigo), text(ano), number(1), number(codif), text(QStringLiteral("P")),
+                text(assunto), text(objeto), date(signedOn), date(signedOn.addDays(1)),
+                date(signedOn), date(end), money(cents),
+                text(QString::number(instrumento) + QStringLiteral("/2015")), text(proclic),
+                text(modalidade), text(fundamento), text(justificativa), text(razao),
+                text(QString::number(instrumento)), text(subAssunto),
+                work ? number(work) : QStringLiteral("NULL")});
+    }
+
+    void amendment(const QString &contrato, const QString &termo, const QDate &day, qint64 cents,
+                   const QDate &newEnd, const QString &motivo)
+    {
+        insert(QStringLiteral("CONTRATOSADITAMENTO"),
+               {QStringLiteral("CONTRATO"), QStringLiteral("TERMO"), QStringLiteral("DTLAN"),
+                QStringLiteral("VALOR"), QStringLiteral("DATAENCERRAMENTO"),
+                QStringLiteral("DTPUBL"), QStringLiteral("MOTIVO")},
+               {text(contrato), text(termo), date(day), money(cents), date(newEnd),
+                date(day.addDays(1)), text(motivo)});
     }
 
     // A generator of its own for one section of the data: the same seed and salt give the same

@@ -96,15 +96,19 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     for (const FileRoutine &file : FileRegistry::written(RunType::SubAnnexII))
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
-                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT")}));
+                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
+                                    QStringLiteral("CON0315.TXT")}));
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser.
+    // accountant, internal controller and legal adviser. CON: the work (10, 11, its two
+    // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
+    // purchase (10).
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
-                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7")}));
+                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
+                           QStringLiteral("CON0315.TXT 9")}));
 }
 
 } // namespace
