@@ -8,6 +8,10 @@
 #include "sicom/SicomFile.h"
 #include "sicom/annex2/ContractMessages.h"
 
+#include <QHash>
+
+#include <utility>
+
 namespace Msg = ContractMessages;
 namespace L = ContractLayouts;
 
@@ -37,62 +41,67 @@ const char *const ContratosSql =
     "e.datae) = ? AND B.EXTRA = 'N' AND EXTRACT(YEAR FROM e.DATAE) = (SELECT CADCLI.mexer FROM "
     "cadcli) ORDER BY 3, 4, 24";
 
-// The works a contract pays for. Parameters: entity, month, contract code.
+// The records that follow a contract's record 10 are read once for the file, for every contract
+// of the month, each row with its contract's code (CodigoContrato) and in the order the
+// contract's records are written.
+
+// The works the contracts pay for. Parameters: entity, month.
 const char *const ObrasSql =
-    "SELECT distinct a.tipocoobra as SubAssunto, a.NumObra as codObra, f.Ano as anoObra FROM "
-    "DesPes e INNER JOIN Contratos a ON a.codigo = e.contrato INNER JOIN cadobra f ON "
-    "f.sequencial = a.numobra INNER JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON "
-    "c.empresa = B.empresa INNER JOIN desfor D ON d.codif = a.codif WHERE c.EMPRESA = ? AND "
-    "B.EXTRA = 'N' AND EXTRACT(MONTH FROM e.datae) = ? AND EXTRACT(YEAR FROM e.DATAE) = (SELECT "
-    "CADCLI.mexer FROM cadcli) AND a.codigo = ? ORDER BY 2, 3, 1";
+    "SELECT distinct a.codigo AS CodigoContrato, a.tipocoobra as SubAssunto, a.NumObra as "
+    "codObra, f.Ano as anoObra FROM DesPes e INNER JOIN Contratos a ON a.codigo = e.contrato "
+    "INNER JOIN cadobra f ON f.sequencial = a.numobra INNER JOIN desdis B ON b.ficha = e.ficha "
+    "INNER JOIN tabempresa C ON c.empresa = B.empresa INNER JOIN desfor D ON d.codif = a.codif "
+    "WHERE c.EMPRESA = ? AND B.EXTRA = 'N' AND EXTRACT(MONTH FROM e.datae) = ? AND EXTRACT(YEAR "
+    "FROM e.DATAE) = (SELECT CADCLI.mexer FROM cadcli) ORDER BY 1, 3, 4, 2";
 
-// The contract's amendments of the month with its work's term. Parameters: entity, month,
-// contract code.
+// The contracts' amendments of the month with their work's term. Parameters: entity, month.
 const char *const ProrrogacoesSql =
-    "SELECT distinct Substring(j.termo from 2 for 4) as nroTermo, j.dtlan as dataFirmatura, "
-    "H.prazo AS PRAZO FROM DesPes e INNER JOIN Contratos a ON a.codigo = e.contrato INNER JOIN "
-    "cadobra H ON H.sequencial = A.numobra INNER JOIN contratosaditamento j ON j.contrato = "
-    "a.codigo INNER JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON c.empresa = "
-    "B.empresa INNER JOIN desfor D ON d.codif = a.codif WHERE e.anula = 0 and c.EMPRESA = ? and "
-    "b.extra = 'N' AND EXTRACT(MONTH FROM j.dtlan) = ? AND EXTRACT(YEAR FROM j.dtlan) = (SELECT "
-    "CADCLI.mexer FROM cadcli) AND a.codigo = ? ORDER BY 2, 1";
+    "SELECT distinct a.codigo AS CodigoContrato, Substring(j.termo from 2 for 4) as nroTermo, "
+    "j.dtlan as dataFirmatura, H.prazo AS PRAZO FROM DesPes e INNER JOIN Contratos a ON a.codigo "
+    "= e.contrato INNER JOIN cadobra H ON H.sequencial = A.numobra INNER JOIN contratosaditamento "
+    "j ON j.contrato = a.codigo INNER JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C "
+    "ON c.empresa = B.empresa INNER JOIN desfor D ON d.codif = a.codif WHERE e.anula = 0 and "
+    "c.EMPRESA = ? and b.extra = 'N' AND EXTRACT(MONTH FROM j.dtlan) = ? AND EXTRACT(YEAR FROM "
+    "j.dtlan) = (SELECT CADCLI.mexer FROM cadcli) ORDER BY 1, 3, 2";
 
-// The contract's value increases and decreases of the month, by amendment number and date, in
+// The contracts' value increases and decreases of the month, by amendment number and date, in
 // the order they were signed. Each amendment is summed once: the commitments only decide
 // whether the contract is the entity's (EXISTS), they do not multiply the amounts. A decrease
-// comes as a positive amount. Parameters: contract code, month, entity, twice.
+// comes as a positive amount. Parameters: month, entity, twice.
 const char *const ValoresSql =
     "WITH RECURSIVE TABAUX AS ( "
-    "SELECT Substring(j.termo from 2 for 4) as nroTermo, j.dtlan as DataLancamento, "
-    "sum(j.valor) as ValorAcr, cast(0 as numeric(18,2)) as ValorDec FROM Contratos a INNER JOIN "
-    "contratosaditamento j ON j.contrato = a.codigo INNER JOIN desfor D ON d.codif = a.codif "
-    "WHERE a.codigo = ? and extract(month from j.dtlan) = ? and extract(year from j.dtlan) = "
-    "(select cadcli.mexer from cadcli) AND J.valor > 0 AND EXISTS (SELECT 1 FROM DesPes e INNER "
-    "JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON c.empresa = B.empresa WHERE "
-    "e.contrato = a.codigo AND c.EMPRESA = ? and b.extra = 'N' AND E.VADEM > 0) GROUP BY 1, 2 "
+    "SELECT a.codigo AS CodigoContrato, Substring(j.termo from 2 for 4) as nroTermo, j.dtlan as "
+    "DataLancamento, sum(j.valor) as ValorAcr, cast(0 as numeric(18,2)) as ValorDec FROM "
+    "Contratos a INNER JOIN contratosaditamento j ON j.contrato = a.codigo INNER JOIN desfor D "
+    "ON d.codif = a.codif WHERE extract(month from j.dtlan) = ? and extract(year from j.dtlan) "
+    "= (select cadcli.mexer from cadcli) AND J.valor > 0 AND EXISTS (SELECT 1 FROM DesPes e "
+    "INNER JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON c.empresa = B.empresa "
+    "WHERE e.contrato = a.codigo AND c.EMPRESA = ? and b.extra = 'N' AND E.VADEM > 0) "
+    "GROUP BY 1, 2, 3 "
     "UNION "
-    "SELECT Substring(j.termo from 2 for 4) as nroTermo, j.dtlan as DataLancamento, "
-    "cast(0 as numeric(18,2)) as ValorAcr, -sum(j.valor) as ValorDec FROM Contratos a INNER JOIN "
-    "contratosaditamento j ON j.contrato = a.codigo INNER JOIN desfor D ON d.codif = a.codif "
-    "WHERE a.codigo = ? and extract(month from j.dtlan) = ? and extract(year from j.dtlan) = "
-    "(select cadcli.mexer from cadcli) AND J.valor < 0 AND EXISTS (SELECT 1 FROM DesPes e INNER "
-    "JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON c.empresa = B.empresa WHERE "
-    "e.contrato = a.codigo AND c.EMPRESA = ? and b.extra = 'N' AND E.VADEM > 0) GROUP BY 1, 2 "
-    ") select * from tabAux order by DataLancamento, nroTermo";
+    "SELECT a.codigo AS CodigoContrato, Substring(j.termo from 2 for 4) as nroTermo, j.dtlan as "
+    "DataLancamento, cast(0 as numeric(18,2)) as ValorAcr, -sum(j.valor) as ValorDec FROM "
+    "Contratos a INNER JOIN contratosaditamento j ON j.contrato = a.codigo INNER JOIN desfor D "
+    "ON d.codif = a.codif WHERE extract(month from j.dtlan) = ? and extract(year from j.dtlan) "
+    "= (select cadcli.mexer from cadcli) AND J.valor < 0 AND EXISTS (SELECT 1 FROM DesPes e "
+    "INNER JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON c.empresa = B.empresa "
+    "WHERE e.contrato = a.codigo AND c.EMPRESA = ? and b.extra = 'N' AND E.VADEM > 0) "
+    "GROUP BY 1, 2, 3 "
+    ") select * from tabAux order by CodigoContrato, DataLancamento, nroTermo";
 
-// The amendments of a contract rescinded in the month, each with the contract value it leaves.
-// Parameters: entity, month, contract code.
+// The amendments of the contracts rescinded in the month, each with the contract value it
+// leaves. Parameters: entity, month.
 const char *const RescisaoSql =
-    "SELECT distinct Substring(j.termo from 2 for 5) as nroTermo, j.dtlan as DataLancamento, "
-    "coalesce(cast(a.valcon + j.valor as numeric(14,2)),0) as ValorContratual, case when "
-    "cast(j.valor as numeric(14,2)) > 0 then cast(j.valor as numeric(14,2)) else 0 end as "
-    "ValorAcr, case when cast(j.valor as numeric(14,2)) < 0 then cast(j.valor as numeric(14,2)) "
-    "* -1 else 0 end as ValorDec, A.dtanula AS DATARECISAO FROM DesPes e INNER JOIN Contratos a "
-    "ON a.codigo = e.contrato INNER JOIN contratosaditamento j ON j.contrato = a.codigo INNER "
-    "JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C ON c.empresa = B.empresa INNER "
-    "JOIN desfor D ON d.codif = a.codif WHERE c.EMPRESA = ? and extract(month from A.dtanula) = ? "
-    "and extract(year from A.dtanula) = (select cadcli.mexer from cadcli) and b.extra = 'N' AND "
-    "E.VADEM > 0 AND a.codigo = ? ORDER BY 2, 1";
+    "SELECT distinct a.codigo AS CodigoContrato, Substring(j.termo from 2 for 5) as nroTermo, "
+    "j.dtlan as DataLancamento, coalesce(cast(a.valcon + j.valor as numeric(14,2)),0) as "
+    "ValorContratual, case when cast(j.valor as numeric(14,2)) > 0 then cast(j.valor as "
+    "numeric(14,2)) else 0 end as ValorAcr, case when cast(j.valor as numeric(14,2)) < 0 then "
+    "cast(j.valor as numeric(14,2)) * -1 else 0 end as ValorDec, A.dtanula AS DATARECISAO FROM "
+    "DesPes e INNER JOIN Contratos a ON a.codigo = e.contrato INNER JOIN contratosaditamento j "
+    "ON j.contrato = a.codigo INNER JOIN desdis B ON b.ficha = e.ficha INNER JOIN tabempresa C "
+    "ON c.empresa = B.empresa INNER JOIN desfor D ON d.codif = a.codif WHERE c.EMPRESA = ? and "
+    "extract(month from A.dtanula) = ? and extract(year from A.dtanula) = (select cadcli.mexer "
+    "from cadcli) and b.extra = 'N' AND E.VADEM > 0 ORDER BY 1, 3, 2";
 
 QString col(const ResultSet &row, const char *name)
 {
@@ -114,12 +123,46 @@ bool umDe(const QString &value, std::initializer_list<const char *> codes)
     return false;
 }
 
+// The rows of one record group of the file, found by their contract's code.
+class RowsByContract
+{
+public:
+    explicit RowsByContract(ResultSet rows) : m_rows(std::move(rows))
+    {
+        for (int i = 0; i < m_rows.size(); ++i)
+            m_index[m_rows.text(i, QStringLiteral("CodigoContrato"))].append(i);
+    }
+
+    // Calls f(rows) with the cursor on each row of the contract, in the query's order.
+    template <typename F> void each(const QString &codigo, F f)
+    {
+        for (const int i : m_index.value(codigo)) {
+            m_rows.setPosition(i);
+            f(std::as_const(m_rows));
+        }
+    }
+
+private:
+    ResultSet m_rows;
+    QHash<QString, QList<int>> m_index;
+};
+
+// The record groups that follow the contracts' records 10, read once for the file.
+struct ContractDetails
+{
+    RowsByContract obras;
+    RowsByContract prorrogacoes;
+    RowsByContract valores;
+    RowsByContract rescisoes;
+};
+
 // One contract of the month and the records that follow its record 10.
 class Contract
 {
 public:
-    Contract(RunContext &ctx, SicomFile &file, const ResultSet &row)
-        : m_ctx(ctx), m_file(file), m_row(row), m_codigo(col(row, "CodigoContrato")),
+    Contract(RunContext &ctx, SicomFile &file, const ResultSet &row, ContractDetails &details)
+        : m_ctx(ctx), m_file(file), m_row(row), m_details(details),
+          m_codigo(col(row, "CodigoContrato")),
           m_nroContrato(col(row, "NroContrato")),
           m_chave{{QStringLiteral("CODORGAO"), col(row, "CODORGAO")},
                   {QStringLiteral("CodUnidade"), col(row, "CodUnidade")},
@@ -188,8 +231,7 @@ private:
 
     void obras()
     {
-        ResultSet rows = m_file.select(Msg::grupoObras(), ObrasSql, parametros());
-        for (; !rows.eof(); rows.next()) {
+        m_details.obras.each(m_codigo, [this](const ResultSet &rows) {
             const QString subAssunto = col(rows, "SubAssunto").trimmed();
             if (Funcoes::Empty(subAssunto))
                 m_ctx.error({Msg::itemSubAssunto(), Msg::subAssuntoVazio(m_nroContrato),
@@ -199,55 +241,47 @@ private:
                                 subAssunto == QLatin1String("99") ? col(m_row, "Objeto_Contrato")
                                                                    : QString());
             m_file.write(L::obra(), rows, values);
-        }
+        });
     }
 
     void prorrogacoes()
     {
-        ResultSet rows = m_file.select(Msg::grupoProrrogacao(), ProrrogacoesSql, parametros());
-        for (; !rows.eof(); rows.next()) {
+        m_details.prorrogacoes.each(m_codigo, [this](const ResultSet &rows) {
             FieldValues values = m_chave;
             values << qMakePair(QStringLiteral("nroTermo"), numeroTermo(rows));
             m_file.write(L::prorrogacao(), rows, values);
-        }
+        });
     }
 
+    // The contract's running value starts at its value and takes each change in turn.
     void valores()
     {
-        const QVariantList params{m_codigo, m_ctx.state.mes, m_ctx.state.entidade};
-        ResultSet rows =
-            m_file.select(Msg::grupoAcrescimoDecrescimo(), ValoresSql, params + params);
         Money valor = m_row.money(QStringLiteral("vlContrato"));
-        for (; !rows.eof(); rows.next()) {
+        m_details.valores.each(m_codigo, [this, &valor](const ResultSet &rows) {
             const Money acrescimo = rows.money(QStringLiteral("ValorAcr"));
             const Money decrescimo = rows.money(QStringLiteral("ValorDec"));
             if (acrescimo.isZero() && decrescimo.isZero())
-                continue;
+                return;
             valor = valor + acrescimo - decrescimo;
             FieldValues values = m_chave;
             values << qMakePair(QStringLiteral("nroTermo"), numeroTermo(rows))
                    << qMakePair(QStringLiteral("vlAtualizado"), valor.toDatabaseText());
             m_file.write(L::valores(), rows, values);
-        }
+        });
     }
 
+    // The cancelled value is what the contract loses: its value less the value left.
     void rescisao()
     {
-        ResultSet rows = m_file.select(Msg::grupoRescisao(), RescisaoSql, parametros());
         const Money contratado = m_row.money(QStringLiteral("vlContrato"));
-        for (; !rows.eof(); rows.next()) {
+        m_details.rescisoes.each(m_codigo, [this, contratado](const ResultSet &rows) {
             const Money cancelado = contratado - rows.money(QStringLiteral("ValorContratual"));
             FieldValues values = m_chave;
             values << qMakePair(QStringLiteral("nroTermo"), numeroTermo(rows))
                    << qMakePair(QStringLiteral("dataAssinaturaTermo"), col(rows, "DATARECISAO"))
                    << qMakePair(QStringLiteral("vlCancelado"), cancelado.toDatabaseText());
             m_file.write(L::rescisao(), rows, values);
-        }
-    }
-
-    QVariantList parametros() const
-    {
-        return {m_ctx.state.entidade, m_ctx.state.mes, m_codigo};
+        });
     }
 
     // The digits of the amendment number the query cut from TERMO. A number is never cut to
@@ -265,6 +299,7 @@ private:
     RunContext &m_ctx;
     SicomFile &m_file;
     const ResultSet &m_row;
+    ContractDetails &m_details;
     QString m_codigo;
     QString m_nroContrato;
     FieldValues m_chave;
@@ -353,10 +388,15 @@ void ANEXO_II_CON(RunContext &ctx)
     const RunState &s = ctx.state;
     ResultSet rows = file.select(Msg::grupoContratos(), ContratosSql,
                                  {s.EdtOrgao, s.EdtUnidade, s.entidade, s.mes});
-    for (const ResultSet &row : file.rows(rows)) {
-        // The contract's records run queries of their own groups; the next contract's checks
-        // are logged under the contracts' group again.
-        ctx.state.DescrREG = Msg::grupoContratos();
-        Contract(ctx, file, row).write();
-    }
+    const QVariantList mes{s.entidade, s.mes};
+    ContractDetails details{
+        RowsByContract(file.select(Msg::grupoObras(), ObrasSql, mes)),
+        RowsByContract(file.select(Msg::grupoProrrogacao(), ProrrogacoesSql, mes)),
+        RowsByContract(file.select(Msg::grupoAcrescimoDecrescimo(), ValoresSql,
+                                   {s.mes, s.entidade, s.mes, s.entidade})),
+        RowsByContract(file.select(Msg::grupoRescisao(), RescisaoSql, mes)),
+    };
+    ctx.state.DescrREG = Msg::grupoContratos();
+    for (const ResultSet &row : file.rows(rows))
+        Contract(ctx, file, row, details).write();
 }
