@@ -58,6 +58,12 @@ TEST_F(ContractFilesTest, MarchOfTheExecutive)
     ANEXO_II_CON(monthly(1, {QStringLiteral("CON")}));
     EXPECT_TRUE(producedAsExpected(QStringLiteral("CON0315.TXT")));
     EXPECT_TRUE(inLayouts(QStringLiteral("CON0315.TXT")));
+    // Five record types of 939 characters, the closing record with 931 blanks.
+    const FileRoutine *con = FileRegistry::find(RunType::SubAnnexII, QStringLiteral("CON"));
+    EXPECT_EQ(LayoutCheck::checkLayouts(con->layouts), QStringList());
+    EXPECT_EQ(con->layouts.size(), 5);
+    EXPECT_EQ(con->layouts.first().lineLength(), 939);
+    EXPECT_EQ(con->closingBlankWidth(), 931);
 
     // 0005/14 (line 8): an inexigibilidade without legal basis, justification, reason or bid
     // process, its year in two digits; its work without sub-subject (line 9).
