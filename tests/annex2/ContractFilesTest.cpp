@@ -113,6 +113,19 @@ TEST_F(ContractFilesTest, TheOtherEntityAndAMonthWithoutContracts)
         producedAsExpected(QStringLiteral("CON0115.TXT"), QStringLiteral("CON0115_VAZIO.TXT")));
 }
 
+TEST_F(ContractFilesTest, AnEmptyOrganCodeIsLoggedForTheContract)
+{
+    RunContext &c = monthly(2, {QStringLiteral("CON")});
+    state.EdtOrgao.clear();
+    ANEXO_II_CON(c);
+    const std::vector<std::string> want{
+        entry("ERRO", "CON0315.TXT", "Código do Órgão", 1,
+              QStringLiteral("O código do órgão não pode ser vazio"),
+              QStringLiteral("SICOM > Configurações > Entidade > Campo Órgão "))};
+    EXPECT_EQ(entries(), want);
+    EXPECT_TRUE(inLayouts(QStringLiteral("CON0315.TXT")));
+}
+
 TEST_F(ContractFilesTest, ChecksOfTheBiddingBasis)
 {
     // Contract A12/15 changed field by field; the items logged for it, in order.

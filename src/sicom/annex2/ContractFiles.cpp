@@ -185,13 +185,13 @@ private:
     {
         const QString modalidade = col(m_row, "modalidadeLicitacao").trimmed();
         const QString fundamento = col(m_row, "fundamentacaoLegal").trimmed();
-        const bool dispensa = umDe(modalidade, {"10", "11"});
+        const bool semLicitacao = umDe(modalidade, {"10", "11"});
 
         Checks::codigoOrgao(m_ctx, col(m_row, "CODORGAO"), CheckMessages::orgaoVazio());
         if (Funcoes::Empty(modalidade))
             m_ctx.error(
                 {Msg::itemModalidade(), Msg::modalidadeVazia(), Msg::resolverModalidade()});
-        if (dispensa && Funcoes::Empty(fundamento))
+        if (semLicitacao && Funcoes::Empty(fundamento))
             m_ctx.error({Msg::itemFundamentoLegal(), Msg::fundamentoLegalVazio(m_nroContrato),
                          Msg::resolverFundamentoLegal()});
         if (modalidade == QLatin1String("11") ||
@@ -215,10 +215,10 @@ private:
         const QString instrumento = col(m_row, "nroInstrumentoContrato");
         FieldValues values = m_chave;
         values += {
-            {QStringLiteral("fundamentacaoLegal"), dispensa ? fundamento : QString()},
+            {QStringLiteral("fundamentacaoLegal"), semLicitacao ? fundamento : QString()},
             {QStringLiteral("JustificativaDispensa"),
-             dispensa ? col(m_row, "JustificativaDispensa") : QString()},
-            {QStringLiteral("razaoEscolha"), dispensa ? col(m_row, "razaoEscolha") : QString()},
+             semLicitacao ? col(m_row, "JustificativaDispensa") : QString()},
+            {QStringLiteral("razaoEscolha"), semLicitacao ? col(m_row, "razaoEscolha") : QString()},
             {QStringLiteral("nroProcAdmCorrespondente"),
              Funcoes::Peganumero(col(m_row, "nroProcAdmCorrespondente"))},
             {QStringLiteral("nroInstrumentoContrato"),
