@@ -1222,8 +1222,7 @@ private:
             insert(QStringLiteral("DESFOR"),
                    {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("INSMF"),
                     QStringLiteral("CODTIP"), QStringLiteral("CIDADE"), QStringLiteral("UF")},
-                   {number(codif), text(name),
-                    text(person ? makeCpf(random) : makeCnpj(random)),
+                   {number(codif), text(name), text(person ? makeCpf(random) : makeCnpj(random)),
                     text(person ? QStringLiteral("02") : QStringLiteral("01")),
                     text(QStringLiteral("FÁTIMA DO SUL")), text(QStringLiteral("MS"))});
         };
@@ -1266,21 +1265,21 @@ private:
                     text(QStringLiteral("EM ANDAMENTO")), number(180)});
             const QDate signedOn(kFiscalYear, 3, int(random.between(2, 6)));
             contract(codigo(base), ano, codif + 1, QStringLiteral("04"), obra, signedOn,
-                     signedOn.addDays(180), obraCents, processo(base), QStringLiteral("06"), {},
-                     {}, {}, QStringLiteral("99"), work, base);
+                     signedOn.addDays(180), obraCents, processo(base), QStringLiteral("06"), {}, {},
+                     {}, QStringLiteral("99"), work, base);
             const QDate extended = signedOn.addDays(int(random.between(8, 14)));
-            amendment(codigo(base), QStringLiteral("00001/15"), extended, 0,
-                      signedOn.addDays(240), QStringLiteral("PRORROGAÇÃO DO PRAZO EM 60 DIAS"));
+            amendment(codigo(base), QStringLiteral("00001/15"), extended, 0, signedOn.addDays(240),
+                      QStringLiteral("PRORROGAÇÃO DO PRAZO EM 60 DIAS"));
             const qint64 increase = obraCents / 10 / 100 * 100;
             amendment(codigo(base), QStringLiteral("00002/15"),
                       extended.addDays(int(random.between(3, 7))), increase, {},
                       QStringLiteral("ACRÉSCIMO DE SERVIÇOS"));
-            commitment(works.at(i % works.size()), signedOn.addDays(1), obraCents / 4,
-                       codif + 1, codigo(base), work, QStringLiteral("1ª MEDIÇÃO: ") + obra);
+            commitment(works.at(i % works.size()), signedOn.addDays(1), obraCents / 4, codif + 1,
+                       codigo(base), work, QStringLiteral("1ª MEDIÇÃO: ") + obra);
 
             // The cleaning service.
-            supplier(codif + 2, random.pick(surnames()) + QStringLiteral(" SERVIÇOS DE LIMPEZA LTDA"),
-                     false);
+            supplier(codif + 2,
+                     random.pick(surnames()) + QStringLiteral(" SERVIÇOS DE LIMPEZA LTDA"), false);
             const qint64 servicoCents = random.cents(3600000, 6000000) / 100 * 100;
             const QDate servicoOn(kFiscalYear, 3, int(random.between(9, 13)));
             contract(codigo(base + 1), ano, codif + 2, QStringLiteral("01"),
@@ -1288,8 +1287,8 @@ private:
                      servicoOn, servicoOn.addMonths(12).addDays(-1), servicoCents,
                      processo(base + 1), QStringLiteral("13"), {}, {}, {}, {}, 0, base + 1);
             amendment(codigo(base + 1), QStringLiteral("00001/15"),
-                      servicoOn.addDays(int(random.between(10, 15))), -(servicoCents / 20),
-                      {}, QStringLiteral("SUPRESSÃO DE POSTO DE SERVIÇO"));
+                      servicoOn.addDays(int(random.between(10, 15))), -(servicoCents / 20), {},
+                      QStringLiteral("SUPRESSÃO DE POSTO DE SERVIÇO"));
             commitment(services.at(i % services.size()), servicoOn.addDays(2), servicoCents / 12,
                        codif + 2, codigo(base + 1), 0,
                        QStringLiteral("LIMPEZA DOS PRÉDIOS PÚBLICOS, MARÇO"));
@@ -1306,8 +1305,7 @@ private:
                      QStringLiteral("VALOR DENTRO DO LIMITE DO ART. 24, II, DA LEI 8.666/93"),
                      QStringLiteral("MENOR PREÇO ENTRE TRÊS ORÇAMENTOS"), {}, 0, base + 2);
             commitment(materials.at(i % materials.size()), papelOn.addDays(1), papelCents,
-                       codif + 3, codigo(base + 2), 0,
-                       QStringLiteral("MATERIAL DE EXPEDIENTE"));
+                       codif + 3, codigo(base + 2), 0, QStringLiteral("MATERIAL DE EXPEDIENTE"));
         }
     }
 
@@ -1331,21 +1329,47 @@ private:
                   int work, int instrumento)
     {
         insert(QStringLiteral("CONTRATOS"),
-               {QStringLiteral("CODIGO"), QStringLiteral("ANO"), QStringLiteral("EMPRESA"),
-                QStringLiteral("CODIF"), QStringLiteral("TIPO_CONTRATO"), QStringLiteral("TIPOCO"),
-                QStringLiteral("OBJETO"), QStringLiteral("DTASSI"), QStringLiteral("DTPUBL"),
-                QStringLiteral("VIGENI"), QStringLiteral("VIGENF"), QStringLiteral("VALCON"),
-                QStringLiteral("NPROLI"), QStringLiteral("PROCLIC"),
-                QStringLiteral("MODALIDADE_LIC"), QStringLiteral("FUNDAMENTACAOLEGAL"),
-                QStringLiteral("JUSTIFICATIVA"), QStringLiteral("RAZAOESCOLHA"),
-                QStringLiteral("NUM_INSTRCONTRATO"), QStringLiteral("TIPOCOOBRA"),
+               {QStringLiteral("CODIGO"),
+                QStringLiteral("ANO"),
+                QStringLiteral("EMPRESA"),
+                QStringLiteral("CODIF"),
+                QStringLiteral("TIPO_CONTRATO"),
+                QStringLiteral("TIPOCO"),
+                QStringLiteral("OBJETO"),
+                QStringLiteral("DTASSI"),
+                QStringLiteral("DTPUBL"),
+                QStringLiteral("VIGENI"),
+                QStringLiteral("VIGENF"),
+                QStringLiteral("VALCON"),
+                QStringLiteral("NPROLI"),
+                QStringLiteral("PROCLIC"),
+                QStringLiteral("MODALIDADE_LIC"),
+                QStringLiteral("FUNDAMENTACAOLEGAL"),
+                QStringLiteral("JUSTIFICATIVA"),
+                QStringLiteral("RAZAOESCOLHA"),
+                QStringLiteral("NUM_INSTRCONTRATO"),
+                QStringLiteral("TIPOCOOBRA"),
                 QStringLiteral("NUMOBRA")},
-               {text(codigo), text(ano), number(1), number(codif), text(QStringLiteral("P")),
-                text(assunto), text(objeto), date(signedOn), date(signedOn.addDays(1)),
-                date(signedOn), date(end), money(cents),
-                text(QString::number(instrumento) + QStringLiteral("/2015")), text(proclic),
-                text(modalidade), text(fundamento), text(justificativa), text(razao),
-                text(QString::number(instrumento)), text(subAssunto),
+               {text(codigo),
+                text(ano),
+                number(1),
+                number(codif),
+                text(QStringLiteral("P")),
+                text(assunto),
+                text(objeto),
+                date(signedOn),
+                date(signedOn.addDays(1)),
+                date(signedOn),
+                date(end),
+                money(cents),
+                text(QString::number(instrumento) + QStringLiteral("/2015")),
+                text(proclic),
+                text(modalidade),
+                text(fundamento),
+                text(justificativa),
+                text(razao),
+                text(QString::number(instrumento)),
+                text(subAssunto),
                 work ? number(work) : QStringLiteral("NULL")});
     }
 

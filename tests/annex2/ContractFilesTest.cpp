@@ -24,7 +24,8 @@ protected:
     ::testing::AssertionResult inLayouts(const QString &name) const
     {
         return fileMatchesLayouts(
-            produced(name), FileRegistry::find(RunType::SubAnnexII, QStringLiteral("CON"))->layouts);
+            produced(name),
+            FileRegistry::find(RunType::SubAnnexII, QStringLiteral("CON"))->layouts);
     }
 
     // The lines of a produced file, decoded, without their line ends.
@@ -169,10 +170,10 @@ TEST_F(ContractFilesTest, ChecksOfTheBiddingBasis)
     };
     for (const Case &c : cases) {
         exec(QStringLiteral("UPDATE CONTRATOS SET MODALIDADE_LIC = %1, FUNDAMENTACAOLEGAL = %2, "
-                              "JUSTIFICATIVA = %3, RAZAOESCOLHA = %4, PROCLIC = %5, ANO = %6 "
-                              "WHERE CODIGO = 'A12/15'")
-                   .arg(quoted(c.modalidade), quoted(c.fundamento), quoted(c.justificativa),
-                        quoted(c.razao), quoted(c.proclic), quoted(c.ano)));
+                            "JUSTIFICATIVA = %3, RAZAOESCOLHA = %4, PROCLIC = %5, ANO = %6 "
+                            "WHERE CODIGO = 'A12/15'")
+                 .arg(quoted(c.modalidade), quoted(c.fundamento), quoted(c.justificativa),
+                      quoted(c.razao), quoted(c.proclic), quoted(c.ano)));
         log.startRun();
         ANEXO_II_CON(monthly(1, {QStringLiteral("CON")}));
         std::vector<std::string> items;
@@ -216,8 +217,8 @@ TEST_F(ContractFilesTest, RescissionAmendmentNumberIsNeverCut)
             rescisoes << line;
     ASSERT_EQ(rescisoes.size(), 2);
     EXPECT_EQ(rescisoes.at(0).mid(31, 4), QStringLiteral("0001"));
-    EXPECT_EQ(rescisoes.at(1).mid(31, 5 + 16), QStringLiteral("1234525032015") +
-                                                   QStringLiteral("25032015"));
+    EXPECT_EQ(rescisoes.at(1).mid(31, 5 + 16),
+              QStringLiteral("1234525032015") + QStringLiteral("25032015"));
     EXPECT_EQ(rescisoes.at(1).size(), 940);
 
     bool logged = false;

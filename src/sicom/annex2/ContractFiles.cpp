@@ -162,8 +162,7 @@ class Contract
 public:
     Contract(RunContext &ctx, SicomFile &file, const ResultSet &row, ContractDetails &details)
         : m_ctx(ctx), m_file(file), m_row(row), m_details(details),
-          m_codigo(col(row, "CodigoContrato")),
-          m_nroContrato(col(row, "NroContrato")),
+          m_codigo(col(row, "CodigoContrato")), m_nroContrato(col(row, "NroContrato")),
           m_chave{{QStringLiteral("CODORGAO"), col(row, "CODORGAO")},
                   {QStringLiteral("CodUnidade"), col(row, "CodUnidade")},
                   {QStringLiteral("NroContrato"), Funcoes::Peganumero(m_nroContrato)},
@@ -189,8 +188,7 @@ private:
 
         Checks::codigoOrgao(m_ctx, col(m_row, "CODORGAO"), CheckMessages::orgaoVazio());
         if (Funcoes::Empty(modalidade))
-            m_ctx.error(
-                {Msg::itemModalidade(), Msg::modalidadeVazia(), Msg::resolverModalidade()});
+            m_ctx.error({Msg::itemModalidade(), Msg::modalidadeVazia(), Msg::resolverModalidade()});
         if (semLicitacao && Funcoes::Empty(fundamento))
             m_ctx.error({Msg::itemFundamentoLegal(), Msg::fundamentoLegalVazio(m_nroContrato),
                          Msg::resolverFundamentoLegal()});
@@ -237,9 +235,9 @@ private:
                 m_ctx.error({Msg::itemSubAssunto(), Msg::subAssuntoVazio(m_nroContrato),
                              Msg::resolverSubAssunto()});
             FieldValues values = m_chave;
-            values << qMakePair(QStringLiteral("detalhamento"),
-                                subAssunto == QLatin1String("99") ? col(m_row, "Objeto_Contrato")
-                                                                   : QString());
+            values << qMakePair(QStringLiteral("detalhamento"), subAssunto == QLatin1String("99")
+                                                                    ? col(m_row, "Objeto_Contrato")
+                                                                    : QString());
             m_file.write(L::obra(), rows, values);
         });
     }
@@ -313,25 +311,18 @@ const RecordLayout &contrato()
 {
     static const RecordLayout layout(
         QStringLiteral("10"),
-        chave() + QList<LayoutField>{field("CPFCNPJ", "CPFSemPontos", 14),
-                                     field("dataFirmaturaContrato", "DSBarra", 8),
-                                     field("DataPublicacao", "DSBarra", 8),
-                                     field("DataInicio", "DSBarra", 8),
-                                     field("DataFinal", "DSBarra", 8),
-                                     field("TipoContrato", "N", 1),
-                                     field("Objeto_Contrato", "S", 255),
-                                     field("vlContrato", "V", 13),
-                                     field("NOMECREDOR", "S", 50),
-                                     field("TIPOCREDOR", "N", 1),
-                                     field("modalidadeLicitacao", "N", 2),
-                                     field("fundamentacaoLegal", "N", 2),
-                                     field("JustificativaDispensa", "S", 250),
-                                     field("razaoEscolha", "S", 245),
-                                     field("nroProcLicitacao", "N", 8),
-                                     field("anoProcLicitacao", "N", 4),
-                                     field("nroProcAdmCorrespondente", "N", 20),
-                                     field("nroInstrumentoContrato", "N", 3),
-                                     field("Assunto", "N", 2)});
+        chave() + QList<LayoutField>{
+                      field("CPFCNPJ", "CPFSemPontos", 14),
+                      field("dataFirmaturaContrato", "DSBarra", 8),
+                      field("DataPublicacao", "DSBarra", 8), field("DataInicio", "DSBarra", 8),
+                      field("DataFinal", "DSBarra", 8), field("TipoContrato", "N", 1),
+                      field("Objeto_Contrato", "S", 255), field("vlContrato", "V", 13),
+                      field("NOMECREDOR", "S", 50), field("TIPOCREDOR", "N", 1),
+                      field("modalidadeLicitacao", "N", 2), field("fundamentacaoLegal", "N", 2),
+                      field("JustificativaDispensa", "S", 250), field("razaoEscolha", "S", 245),
+                      field("nroProcLicitacao", "N", 8), field("anoProcLicitacao", "N", 4),
+                      field("nroProcAdmCorrespondente", "N", 20),
+                      field("nroInstrumentoContrato", "N", 3), field("Assunto", "N", 2)});
     return layout;
 }
 
@@ -348,10 +339,9 @@ const RecordLayout &obra()
 const RecordLayout &prorrogacao()
 {
     static const RecordLayout layout(
-        QStringLiteral("21"),
-        chave() + QList<LayoutField>{field("nroTermo", "N", 4),
-                                     field("dataFirmatura", "DSBarra", 8),
-                                     field("PRAZO", "N", 4), blanks(886)});
+        QStringLiteral("21"), chave() + QList<LayoutField>{field("nroTermo", "N", 4),
+                                                           field("dataFirmatura", "DSBarra", 8),
+                                                           field("PRAZO", "N", 4), blanks(886)});
     return layout;
 }
 
@@ -370,8 +360,7 @@ const RecordLayout &rescisao()
 {
     static const RecordLayout layout(
         QStringLiteral("23"),
-        chave() + QList<LayoutField>{field("nroTermo", "N", 4),
-                                     field("DATARECISAO", "DSBarra", 8),
+        chave() + QList<LayoutField>{field("nroTermo", "N", 4), field("DATARECISAO", "DSBarra", 8),
                                      field("dataAssinaturaTermo", "DSBarra", 8),
                                      field("ValorContratual", "V", 13),
                                      field("vlCancelado", "V", 13), blanks(856)});

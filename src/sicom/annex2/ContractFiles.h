@@ -20,9 +20,9 @@ class RunContext;
 void ANEXO_II_CON(RunContext &ctx);
 
 namespace ContractLayouts {
-const RecordLayout &contrato();   // "10", 939 characters
-const RecordLayout &obra();       // "11"
+const RecordLayout &contrato();    // "10", 939 characters
+const RecordLayout &obra();        // "11"
 const RecordLayout &prorrogacao(); // "21"
-const RecordLayout &valores();    // "22"
-const RecordLayout &rescisao();   // "23"
+const RecordLayout &valores();     // "22"
+const RecordLayout &rescisao();    // "23"
 } // namespace ContractLayouts
