@@ -1421,7 +1421,7 @@ private:
                     text(QStringLiteral("3")), number(1),
                     text(bid.courtModality == QLatin1String("PE01") ? QStringLiteral("S")
                                                                     : QStringLiteral("N")),
-                    text(QStringLiteral("1")), text(bid.object), text(bid.payment), number(30),
+                    text(QStringLiteral("2")), text(bid.object), text(bid.payment), number(30),
                     text(QStringLiteral("D")), text(process)});
             insert(QStringLiteral("CADLICITACAO"),
                    {QStringLiteral("NUMLIC"), QStringLiteral("PROCLIC"),
