@@ -98,8 +98,9 @@ QVariantList parametros(const RunState &s)
     return {s.EdtOrgao, s.EdtUnidade, s.mes, s.entidade};
 }
 
-// The digits of a document, telephone or postcode as a numeric field of `width` holds them: of
-// a longer digit string its last `width` digits, so that the line keeps its length.
+// The digits of a document, act number, telephone or postcode as a numeric field of `width`
+// holds them: of a longer digit string its last `width` digits, so that the line keeps its
+// length.
 QString digitos(const QString &value, int width)
 {
     const QString d = Funcoes::OnlyDigit(value);
@@ -298,8 +299,8 @@ QString prlSql()
 const char *const AgrupamentoSql =
     "SELECT COALESCE(AGRUPACAO, '1') as AGRUPACAO FROM PARAMCOPRAS WHERE ID = 1 ";
 
-// The file `code` when it is chosen; without "Gerar Arquivos da Licitação" the caller writes
-// nothing in it and it is closed with only its closing record.
+// "Gerar Arquivos da Licitação ( Novo 2014 )": without it a chosen bid file is written with
+// only its closing record.
 bool gerarLicitacao(const RunContext &ctx)
 {
     return ctx.state.settings.checkGerarLicitacao;
@@ -354,6 +355,7 @@ void ANEXO_II_RPL(RunContext &ctx)
         file.write(
             L::rpl(), row,
             {{QStringLiteral("cpfMembroComissao"), digitos(col(row, "cpfMembroComissao"), 11)},
+             {QStringLiteral("nroAtoNomeacao"), digitos(col(row, "nroAtoNomeacao"), 8)},
              {QStringLiteral("cepLograMembro"), digitos(col(row, "cepLograMembro"), 8)},
              {QStringLiteral("foneMembro"), digitos(col(row, "foneMembro"), 10)}});
 }
