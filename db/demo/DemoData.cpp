@@ -265,6 +265,7 @@ public:
         // The month's movements follow, one section per kind of movement. Each section draws
         // from its own sectionRandom() so that adding a section changes no other section's data.
         writeContracts();
+        writeBids();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -1382,6 +1383,328 @@ private:
                 QStringLiteral("DTPUBL"), QStringLiteral("MOTIVO")},
                {text(contrato), text(termo), date(day), money(cents), date(newEnd),
                 date(day.addDays(1)), text(motivo)});
+
+    // ---- bids: a price-taking bid and an electronic auction of the executive homologated in
+    // March, with their price survey, committee, bidders, price map, winners and legal opinion
+    // (once per scale unit). Keys from 30001 on, so that they meet no other section's.
+
+    struct DemoSupplier
+    {
+        int codif = 0;
+        QString name;
+        QString document; // CNPJ or CPF, with its punctuation
+        bool company = true;
+        QString stateRegistration;
+    };
+
+    struct DemoBidItem
+    {
+        QString product;
+        qint64 quantity = 0;
+        qint64 surveyCents = 0;   // surveyed average unit price
+        QList<qint64> offerCents; // final unit price of each bidder, in the bid's order
+        int winner = 0;           // position of the winning bidder
+    };
+
+    struct DemoMember
+    {
+        QString cpf;
+        QString name;
+        QString role; // MEMBROS.CARGO
+    };
+
+    struct DemoBid
+    {
+        int numlic = 0;
+        QString modality;      // CADLIC.LICIT
+        QString courtModality; // CADLICITACAO.MODLIC
+        QString object;
+        QString payment;
+        QDate opening;
+        QDate publication;
+        QDate judgement;
+        QDate homologation;
+        QDate survey;
+        QString committeeKind; // 'P' permanent, 'E' auction team
+        QString appointment;
+        QList<int> bidders; // positions in the supplier list
+        QList<DemoBidItem> items;
+        QList<DemoMember> committee;
+    };
+
+    QList<DemoSupplier> makeBidSuppliers(DemoRandom &random) const
+    {
+        static const char *const kinds[] = {"COMERCIAL", "CONSTRUTORA", "DISTRIBUIDORA",
+                                            "PAPELARIA"};
+        QList<DemoSupplier> suppliers;
+        for (int i = 0; i < 4; ++i) {
+            DemoSupplier s;
+            s.codif = 30001 + i;
+            const QString surname = random.pick(surnames());
+            s.name = QString::fromLatin1(kinds[i]) + QLatin1Char(' ') + surname +
+                     QStringLiteral(" LTDA");
+            s.document = makeCnpj(random);
+            s.stateRegistration = QString::number(random.between(280000000, 289999999));
+            suppliers << s;
+        }
+        DemoSupplier person;
+        person.codif = 30005;
+        const QString first = random.pick(firstNames());
+        const QString last = random.pick(surnames());
+        person.name = first + QLatin1Char(' ') + last;
+        person.document = makeCpf(random);
+        person.company = false;
+        suppliers << person;
+        return suppliers;
+    }
+
+    DemoBidItem makeBidItem(DemoRandom &random, const QString &product, qint64 lowCents,
+                            qint64 highCents, int bidders) const
+    {
+        DemoBidItem item;
+        item.product = product;
+        item.quantity = random.between(10, 400);
+        item.surveyCents = random.cents(lowCents, highCents);
+        for (int b = 0; b < bidders; ++b) {
+            const qint64 percent = random.between(88, 108);
+            item.offerCents << item.surveyCents * percent / 100;
+            if (item.offerCents.last() < item.offerCents.at(item.winner))
+                item.winner = b;
+        }
+        return item;
+    }
+
+    QList<DemoMember> makeCommittee(DemoRandom &random, const QStringList &roles) const
+    {
+        QList<DemoMember> members;
+        for (const QString &role : roles) {
+            DemoMember m;
+            m.cpf = makeCpf(random);
+            const QString first = random.pick(firstNames());
+            const QString middle = random.pick(surnames());
+            m.name = first + QLatin1Char(' ') + middle;
+            m.role = role;
+            members << m;
+        }
+        return members;
+    }
+
+    QList<DemoBid> makeBids(DemoRandom &random) const
+    {
+        QList<DemoBid> bids;
+        for (int unit = 0; unit < m_scale; ++unit) {
+            DemoBid tomada;
+            tomada.numlic = 30001 + 2 * unit;
+            tomada.modality = QStringLiteral("MAT / SERV - TOMADA");
+            tomada.courtModality = QStringLiteral("TOM3");
+            tomada.object = QStringLiteral("AQUISIÇÃO DE MATERIAL DE CONSTRUÇÃO PARA A "
+                                           "MANUTENÇÃO DAS ESCOLAS MUNICIPAIS");
+            tomada.payment = QStringLiteral("EM ATÉ 30 DIAS APÓS A ENTREGA E O ATESTE DA NOTA");
+            tomada.survey = QDate(2015, 1, 20);
+            tomada.opening = QDate(2015, 2, 9);
+            tomada.publication = QDate(2015, 2, 10);
+            tomada.judgement = QDate(2015, 3, 2);
+            tomada.homologation = QDate(2015, 3, 12);
+            tomada.committeeKind = QStringLiteral("P");
+            tomada.appointment = zeros(random.between(1, 999), 4) + QStringLiteral("2015");
+            tomada.bidders = {0, 1, 2};
+            tomada.items << makeBidItem(random, QStringLiteral("30.002"), 2800, 3600, 3)
+                         << makeBidItem(random, QStringLiteral("30.003"), 1500, 2900, 3);
+            tomada.committee =
+                makeCommittee(random, {QStringLiteral("Presidente"), QStringLiteral("Membro"),
+                                       QStringLiteral("Secretario")});
+            bids << tomada;
+
+            DemoBid pregao;
+            pregao.numlic = 30002 + 2 * unit;
+            pregao.modality = QStringLiteral("PREGÃO ELETRÔNICO");
+            pregao.courtModality = QStringLiteral("PE01");
+            pregao.object = QStringLiteral("REGISTRO DE PREÇOS PARA AQUISIÇÃO DE MATERIAL DE "
+                                           "EXPEDIENTE E PISO PARA AS SECRETARIAS");
+            pregao.payment = QStringLiteral("EM ATÉ 30 DIAS APÓS CADA ENTREGA");
+            pregao.survey = QDate(2015, 2, 5);
+            pregao.opening = QDate(2015, 2, 23);
+            pregao.publication = QDate(2015, 2, 24);
+            pregao.judgement = QDate(2015, 3, 10);
+            pregao.homologation = QDate(2015, 3, 18);
+            pregao.committeeKind = QStringLiteral("E");
+            pregao.appointment = zeros(random.between(1, 999), 4) + QStringLiteral("2015");
+            pregao.bidders = {0, 2, 3, 4};
+            pregao.items << makeBidItem(random, QStringLiteral("30.001"), 1800, 2600, 4)
+                         << makeBidItem(random, QStringLiteral("30.004"), 3200, 5900, 4)
+                         << makeBidItem(random, QStringLiteral("30.005"), 90, 190, 4);
+            pregao.committee =
+                makeCommittee(random, {QStringLiteral("Pregoeiro"), QStringLiteral("Membro"),
+                                       QStringLiteral("Membro")});
+            bids << pregao;
+        }
+        return bids;
+    }
+
+    void writeBids()
+    {
+        DemoRandom random = sectionRandom(30);
+        const QList<DemoSupplier> suppliers = makeBidSuppliers(random);
+        const QList<DemoBid> bids = makeBids(random);
+        const Person &legal = entityData(1).legal;
+
+        section(QStringLiteral("Licitações homologadas em março: fornecedores e produtos"));
+        for (const DemoSupplier &s : suppliers) {
+            insert(QStringLiteral("DESFOR"),
+                   {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("INSMF"),
+                    QStringLiteral("CODTIP"), QStringLiteral("INEST"), QStringLiteral("CIDADE"),
+                    QStringLiteral("UF")},
+                   {number(s.codif), text(s.name), text(s.document),
+                    text(s.company ? QStringLiteral("01") : QStringLiteral("02")),
+                    text(s.stateRegistration), text(QStringLiteral("FÁTIMA DO SUL")),
+                    text(QStringLiteral("MS"))});
+            // Certificates: trade registration, INSS and FGTS of the firms; labour debts of all.
+            struct Certificate
+            {
+                const char *type;
+                bool firmsOnly;
+                QDate issued;
+                QDate valid;
+            };
+            const Certificate certificates[] = {
+                {"05", true, QDate(2009, 5, 4), QDate()},
+                {"01", true, QDate(2015, 1, 12), QDate(2015, 7, 11)},
+                {"02", true, QDate(2015, 1, 26), QDate(2015, 2, 24).addMonths(2)},
+                {"03", false, QDate(2015, 1, 30), QDate(2015, 7, 29)},
+            };
+            for (const Certificate &c : certificates) {
+                if (c.firmsOnly && !s.company)
+                    continue;
+                insert(QStringLiteral("DESFORCRC"),
+                       {QStringLiteral("CODIF"), QStringLiteral("TIPOCERT_TCE"),
+                        QStringLiteral("DOCNUMCRC"), QStringLiteral("DATAEMICRC"),
+                        QStringLiteral("DATAFIM")},
+                       {number(s.codif), text(QString::fromLatin1(c.type)),
+                        text(QString::number(random.between(1000000, 999999999))), date(c.issued),
+                        date(c.valid)});
+            }
+        }
+        const QList<QStringList> products{
+            {QStringLiteral("30.001"),
+             QStringLiteral("PAPEL SULFITE A4 75 G/M², RESMA COM 500 "
+                            "FOLHAS"),
+             QStringLiteral("UN")},
+            {QStringLiteral("30.002"), QStringLiteral("CIMENTO PORTLAND CP II, SACO DE 50 KG"),
+             QStringLiteral("UN")},
+            {QStringLiteral("30.003"), QStringLiteral("TUBO DE PVC PARA ESGOTO, 100 MM"),
+             QStringLiteral("M")},
+            {QStringLiteral("30.004"), QStringLiteral("PISO CERÂMICO ANTIDERRAPANTE PEI 4"),
+             QStringLiteral("M2")},
+            {QStringLiteral("30.005"), QStringLiteral("CANETA ESFEROGRÁFICA AZUL"),
+             QStringLiteral("UN")},
+        };
+        for (const QStringList &p : products)
+            insert(QStringLiteral("CADEST"),
+                   {QStringLiteral("CADPRO"), QStringLiteral("DISC1"), QStringLiteral("UNID1")},
+                   {text(p.at(0)), text(p.at(1)), text(p.at(2))});
+
+        for (const DemoBid &bid : bids) {
+            const int index = bid.numlic - 30000;
+            const QString process = zeros(100 + index, 6) + QStringLiteral("/15");
+            section(QStringLiteral("Licitação %1 (%2)").arg(process, bid.modality));
+            insert(QStringLiteral("CADLIC"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("LICIT"), QStringLiteral("NUMPRO"),
+                    QStringLiteral("DATAE"), QStringLiteral("DTREAL"), QStringLiteral("DTHOM"),
+                    QStringLiteral("DTPUB"), QStringLiteral("COMP"), QStringLiteral("EMPRESA"),
+                    QStringLiteral("REGISTROPRECO"), QStringLiteral("ESPECIETCE"),
+                    QStringLiteral("DISCR"), QStringLiteral("DISCR9"), QStringLiteral("PRAZOEX"),
+                    QStringLiteral("PRAZOEXTP"), QStringLiteral("PROCLIC")},
+                   {number(bid.numlic), text(bid.modality), number(index), date(bid.opening),
+                    date(bid.judgement), date(bid.homologation), date(bid.publication),
+                    text(QStringLiteral("3")), number(1),
+                    text(bid.courtModality == QLatin1String("PE01") ? QStringLiteral("S")
+                                                                    : QStringLiteral("N")),
+                    text(QStringLiteral("2")), text(bid.object), text(bid.payment), number(30),
+                    text(QStringLiteral("D")), text(process)});
+            insert(QStringLiteral("CADLICITACAO"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("PROCLIC"),
+                    QStringLiteral("NLICITACAO"), QStringLiteral("EMPRESA"),
+                    QStringLiteral("MODLIC"), QStringLiteral("LICITACAO"), QStringLiteral("OBS")},
+                   {number(bid.numlic), text(process), number(100 + index), number(1),
+                    text(bid.courtModality), text(QString::number(index)), text(bid.object)});
+            insert(QStringLiteral("PUBLICLIC"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("CODPUBL"), QStringLiteral("NROPUBL"),
+                    QStringLiteral("DTPUB"), QStringLiteral("TIPOPUBL"), QStringLiteral("EDITAL")},
+                   {number(bid.numlic), number(1), text(QString::number(random.between(800, 1500))),
+                    date(bid.publication), text(QStringLiteral("Diário Oficial do Município")),
+                    text(QStringLiteral("S"))});
+
+            const QString survey = QStringLiteral("3") + zeros(index, 4) + QStringLiteral("/15");
+            insert(QStringLiteral("CADORC"),
+                   {QStringLiteral("NUMORC"), QStringLiteral("NUMLIC"), QStringLiteral("DTORC")},
+                   {text(survey), number(bid.numlic), date(bid.survey)});
+            for (int b : bid.bidders)
+                insert(QStringLiteral("PROLIC"),
+                       {QStringLiteral("NUMLIC"), QStringLiteral("CODIF")},
+                       {number(bid.numlic), number(suppliers.at(b).codif)});
+            for (int i = 0; i < bid.items.size(); ++i) {
+                const DemoBidItem &item = bid.items.at(i);
+                const int n = i + 1;
+                insert(QStringLiteral("CADPROLIC"),
+                       {QStringLiteral("NUMLIC"), QStringLiteral("ITEM"), QStringLiteral("ITEM_AG"),
+                        QStringLiteral("ITEMP"), QStringLiteral("CADPRO"), QStringLiteral("QUAN1"),
+                        QStringLiteral("VAMED1"), QStringLiteral("ITEMORC")},
+                       {number(bid.numlic), number(n), number(n), number(n), text(item.product),
+                        number(item.quantity), money(item.surveyCents), number(n)});
+                insert(QStringLiteral("ICADORC"),
+                       {QStringLiteral("NUMORC"), QStringLiteral("ITEM"), QStringLiteral("QTD")},
+                       {text(survey), number(n), number(item.quantity)});
+                const int winner = suppliers.at(bid.bidders.at(item.winner)).codif;
+                for (int b = 0; b < bid.bidders.size(); ++b) {
+                    const int codif = suppliers.at(bid.bidders.at(b)).codif;
+                    const qint64 offer = item.offerCents.at(b);
+                    insert(QStringLiteral("VCADORC"),
+                           {QStringLiteral("NUMORC"), QStringLiteral("ITEM"),
+                            QStringLiteral("CODIF"), QStringLiteral("VLRUNI"),
+                            QStringLiteral("GANHOU"), QStringLiteral("VLRGANHOU")},
+                           {text(survey), number(n), number(codif), money(item.surveyCents),
+                            number(winner), money(item.surveyCents)});
+                    insert(QStringLiteral("CADPRO_PROPOSTA"),
+                           {QStringLiteral("NUMLIC"), QStringLiteral("SESSAO"),
+                            QStringLiteral("CODIF"), QStringLiteral("ITEMP"),
+                            QStringLiteral("ITEM"), QStringLiteral("LOTELIC"),
+                            QStringLiteral("VAUN1"), QStringLiteral("VATO1")},
+                           {number(bid.numlic), number(1), number(codif), number(n), number(n),
+                            text(QStringLiteral("LOTE0001")), money(offer),
+                            money(offer * item.quantity)});
+                    insert(QStringLiteral("CADPRO_FINAL"),
+                           {QStringLiteral("NUMLIC"), QStringLiteral("ULT_SESSAO"),
+                            QStringLiteral("CODIF"), QStringLiteral("ITEMP"),
+                            QStringLiteral("SUBEM"), QStringLiteral("VAUNF"),
+                            QStringLiteral("VATOF")},
+                           {number(bid.numlic), number(1), number(codif), number(n),
+                            text(b == item.winner ? QStringLiteral("1") : QStringLiteral("0")),
+                            money(offer), money(offer * item.quantity)});
+                }
+            }
+
+            const int committee = bid.numlic;
+            insert(QStringLiteral("COMISSAO"),
+                   {QStringLiteral("CODCOMISS"), QStringLiteral("TIPO"), QStringLiteral("PORTARIA"),
+                    QStringLiteral("DATA")},
+                   {number(committee), text(bid.committeeKind), text(bid.appointment),
+                    date(QDate(2015, 1, 5))});
+            for (const DemoMember &m : bid.committee)
+                insert(QStringLiteral("MEMBROS"),
+                       {QStringLiteral("CODCOMISS"), QStringLiteral("CPF"), QStringLiteral("CARGO"),
+                        QStringLiteral("NOME")},
+                       {number(committee), text(m.cpf), text(m.role), text(m.name)});
+            insert(QStringLiteral("LICITCOMISS"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("CODCOMISS")},
+                   {number(bid.numlic), number(committee)});
+            insert(QStringLiteral("PARECERLIC"),
+                   {QStringLiteral("ID"), QStringLiteral("NUMLIC"), QStringLiteral("PARECER"),
+                    QStringLiteral("PARECERDT"), QStringLiteral("PARECERRESP"),
+                    QStringLiteral("PARECERRESPDOC"), QStringLiteral("PARECERRESPTPDOC")},
+                   {number(bid.numlic), number(bid.numlic), text(QStringLiteral("J")),
+                    date(bid.judgement.addDays(-3)), text(legal.name), text(legal.cpf),
+                    text(QStringLiteral("C"))});
+        }
     }
 
     // A generator of its own for one section of the data: the same seed and salt give the same

@@ -58,6 +58,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
             GenerationChoices::organUnit(db, QStringLiteral("1"));
         inputs.settings.edtOrgao = codes.orgao;
         inputs.settings.edtUnidade = codes.unidade;
+        inputs.settings.checkGerarLicitacao = true; // the bids of March
         inputs.entityEntry = entities.first().text;
         inputs.monthEntry = months.entries.first();
         PreChecks preChecks({db, paths.yearFolder, paths.sharedTablesFolder, {}}, state, log,
@@ -97,18 +98,27 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
-                                    QStringLiteral("CON0315.TXT")}));
+                                    QStringLiteral("CON0315.TXT"),
+                                    QStringLiteral("ABL0315.TXT"), QStringLiteral("HBL0315.TXT"),
+                                    QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
+                                    QStringLiteral("PRL0315.TXT"), QStringLiteral("RPL0315.TXT")}));
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
     // accountant, internal controller and legal adviser. CON: the work (10, 11, its two
     // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
-    // purchase (10).
+    // purchase (10). The bids: a price-taking bid of two items and three bidders and an
+    // electronic auction of three items and four bidders, each with a committee of three and one
+    // legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and
+    // 3 x 4 + 1, PRL 2, RPL 3 + 3.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
-                           QStringLiteral("CON0315.TXT 9")}));
+                           QStringLiteral("CON0315.TXT 9"),
+                           QStringLiteral("ABL0315.TXT 13"), QStringLiteral("HBL0315.TXT 8"),
+                           QStringLiteral("HML0315.TXT 11"), QStringLiteral("JGL0315.TXT 21"),
+                           QStringLiteral("PRL0315.TXT 3"), QStringLiteral("RPL0315.TXT 7")}));
 }
 
 } // namespace

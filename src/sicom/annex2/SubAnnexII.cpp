@@ -1,5 +1,6 @@
 #include "sicom/annex2/SubAnnexII.h"
 
+#include "sicom/annex2/BidFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
@@ -19,6 +20,7 @@ FileRoutine pending(const char *code, const char *title)
 const QList<FileRoutine> &routines()
 {
     namespace L = MonthlyIdentificationLayouts;
+    namespace B = BidLayouts;
     static const QList<FileRoutine> list = [] {
         QList<FileRoutine> l{
             FileRoutine::make(QStringLiteral("IDE"), FileNameRule::Code,
@@ -64,16 +66,28 @@ const QList<FileRoutine> &routines()
             pending("TRB", "ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS"),
             pending("TFR", "TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
             pending("AAL", "ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
-            pending("ABL", "ARQUIVO DE ABERTURA DA LICITAÇÃO"),
+            FileRoutine::make(QStringLiteral("ABL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DE ABERTURA DA LICITAÇÃO"), {B::abl(), B::ablPesquisa(), B::ablItem()},
+                              &ANEXO_II_ABL),
             pending("ARP", "ARQUIVO DAS ADESÕES A REGISTRO DE PREÇOS"),
             pending("DMR", "ARQUIVO DOS DECRETOS MUNICIPAIS REGULAMENTADORES"),
             pending("DSI", "ARQUIVO DAS DISPENSAS E INEXIGIBILIDADES"),
-            pending("HBL", "ARQUIVO DA HABILITAÇÃO DA LICITAÇÃO"),
-            pending("HML", "ARQUIVO DA HOMOLOGAÇÃO DA LICITAÇÃO"),
-            pending("JGL", "ARQUIVO DO JULGAMENTO DA LICITAÇÃO"),
+            FileRoutine::make(QStringLiteral("HBL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DA HABILITAÇÃO DA LICITAÇÃO"), {B::hbl()},
+                              &ANEXO_II_HBL),
+            FileRoutine::make(QStringLiteral("HML"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DA HOMOLOGAÇÃO DA LICITAÇÃO"), {B::hml(), B::hmlData()},
+                              &ANEXO_II_HML),
+            FileRoutine::make(QStringLiteral("JGL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO JULGAMENTO DA LICITAÇÃO"), {B::jgl(), B::jglData()},
+                              &ANEXO_II_JGL),
             pending("LNC", "ARQUIVO DE LANÇAMENTOS CONTÁBEIS"),
-            pending("PRL", "ARQUIVO DOS PARECERES DA LICITAÇÃO"),
-            pending("RPL", "ARQUIVO DOS RESPONSÁVEIS PELA LICITAÇÃO"),
+            FileRoutine::make(QStringLiteral("PRL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS PARECERES DA LICITAÇÃO"), {B::prl()},
+                              &ANEXO_II_PRL),
+            FileRoutine::make(QStringLiteral("RPL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS RESPONSÁVEIS PELA LICITAÇÃO"), {B::rpl()},
+                              &ANEXO_II_RPL),
             pending("CTB", "ARQUIVO DAS CONTAS BANCÁRIAS E CAIXA"),
         };
         FileRoutine blc = pending("BLC", "ARQUIVO DO BALANCETE CONTÁBIL (vetado)");
