@@ -1383,6 +1383,7 @@ private:
                 QStringLiteral("DTPUBL"), QStringLiteral("MOTIVO")},
                {text(contrato), text(termo), date(day), money(cents), date(newEnd),
                 date(day.addDays(1)), text(motivo)});
+    }
 
     // ---- bids: a price-taking bid and an electronic auction of the executive homologated in
     // March, with their price survey, committee, bidders, price map, winners and legal opinion
