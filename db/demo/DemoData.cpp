@@ -266,6 +266,7 @@ public:
         // from its own sectionRandom() so that adding a section changes no other section's data.
         writeContracts();
         writeBids();
+        writeDiaryOpening();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -1706,6 +1707,23 @@ private:
                     date(bid.judgement.addDays(-3)), text(legal.name), text(legal.cpf),
                     text(QStringLiteral("C"))});
         }
+    }
+
+    // ---- the accounting diary's opening entry (the analyser stops a month of an entity that
+    // never closed one)
+
+    // The year's opening entry of each entity's diary in the court's chart (IE 0, on 1 January,
+    // without key or event, as the opening lines are): the entities bring no balances into the
+    // year (their accounts' SALDOINICIAL is zero), so the entry moves nothing.
+    void writeDiaryOpening()
+    {
+        section(QStringLiteral("Diário: abertura do exercício"));
+        for (const EntityData &data : std::as_const(m_entities))
+            insert(QStringLiteral("CONDIA_TCE"),
+                   {QStringLiteral("UG"), QStringLiteral("DATAE"), QStringLiteral("IE"),
+                    QStringLiteral("DEBIT"), QStringLiteral("CREDI"), QStringLiteral("HISTO")},
+                   {number(data.entity.code), date(QDate(kFiscalYear, 1, 1)), number(0),
+                    money(0), money(0), text(QStringLiteral("ABERTURA DO EXERCÍCIO"))});
     }
 
     // A generator of its own for one section of the data: the same seed and salt give the same

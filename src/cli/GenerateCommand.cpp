@@ -4,6 +4,8 @@
 #include "common/SicomError.h"
 #include "data/Connection.h"
 #include "data/Settings.h"
+#include "sicom/Analyser.h"
+#include "sicom/AnalyserMessages.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -451,6 +453,14 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         options.db = db;
         options.pastaD = pastaD;
         options.pastaTD = pastaTD;
+        // The analyser's findings stop the run: its report goes to standard error (exit 2).
+        options.monthly.analyser = [](RunContext &ctx) {
+            return Analyser::runFor(ctx, [](const Analyser::Report &report) {
+                Cli::err() << AnalyserMsg::windowTitle() << ":\n"
+                           << report.text() << AnalyserMsg::stoppedRun() << "\n";
+                Cli::err().flush();
+            });
+        };
         RunSequence sequence(options, state, log, observer);
         const RunSequence::Result result = sequence.run(checks, runInputs);
         observer.done();

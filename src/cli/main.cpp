@@ -26,6 +26,8 @@ struct Command
 const QList<Command> &commands()
 {
     static const QList<Command> list{
+        {"analisar", "análise de inconsistências de um mês antes da geração (analisar --help)",
+         runAnalyse, false, true},
         {"envios", "lista e registra os meses enviados ao TCE (envios --help: opções)",
          runSubmissions, false, true},
         {"gerar", "gera os arquivos do SICOM-MS como a janela (gerar --help: opções)", runGenerate,

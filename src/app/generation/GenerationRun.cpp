@@ -1,7 +1,11 @@
 #include "app/generation/GenerationRun.h"
 
 #include "app/AppContext.h"
+#include "app/generation/AnalysisWindow.h"
 #include "app/generation/TFrmGeraSicom.h"
+#include "reports/Cabecalho.h"
+#include "sicom/Analyser.h"
+#include "sicom/RunContext.h"
 #include "sicom/RunSequence.h"
 
 #include <QApplication>
@@ -18,6 +22,12 @@ void run(TFrmGeraSicom &window)
     options.db = context.database();
     options.pastaD = window.pastaD();
     options.pastaTD = window.pastaTD();
+    // The analyser's findings stop the run and show in their own window.
+    options.monthly.analyser = [&window](RunContext &ctx) {
+        return Analyser::runFor(ctx, [&window, &ctx](const Analyser::Report &report) {
+            AnalysisWindow::showReport(report, Cabecalho::installation(ctx.db), &window);
+        });
+    };
     RunSequence sequence(options, window.runState(), window.errorLog(), window);
 
     RunSequence::Inputs inputs;
