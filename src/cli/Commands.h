@@ -3,6 +3,7 @@
 #include <QStringList>
 
 // The commands of sicom-ms-cli; each takes its own arguments and returns the exit status.
+int runBalance(QStringList args);
 int runGenerate(QStringList args);
 int runInfo(QStringList args);
 int runLog(QStringList args);

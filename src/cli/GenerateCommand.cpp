@@ -4,6 +4,7 @@
 #include "common/SicomError.h"
 #include "data/Connection.h"
 #include "data/Settings.h"
+#include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -451,6 +452,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         options.db = db;
         options.pastaD = pastaD;
         options.pastaTD = pastaTD;
+        options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
         RunSequence sequence(options, state, log, observer);
         const RunSequence::Result result = sequence.run(checks, runInputs);
         observer.done();
@@ -459,6 +461,9 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
             Cli::err() << "Log de erros: " << log.logFilePath() << "\n";
         if (result.outcome == RunSequence::Outcome::Failed && !result.errorDetail.isEmpty())
             Cli::err() << "  " << result.errorDetail << "\n";
+        if (result.balanceDivergences)
+            Cli::err() << "Saldos divergentes (" << BalanceTable::fileName() << "):\n"
+                       << BalanceTable::textTable(result.balanceErrors);
         Cli::err().flush();
 
         if (result.outcome == RunSequence::Outcome::Finished) {

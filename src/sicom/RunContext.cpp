@@ -1,6 +1,7 @@
 #include "sicom/RunContext.h"
 
 #include "common/SicomError.h"
+#include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/RunState.h"
@@ -9,8 +10,11 @@
 RunContext::RunContext(RunState &state, RunObserver &observer, RecordWriter &writer, ErrorLog &log,
                        QSqlDatabase db, QString pastaD, QString pastaTD)
     : state(state), observer(observer), writer(writer), log(log), db(std::move(db)),
-      pastaD(std::move(pastaD)), pastaTD(std::move(pastaTD))
+      pastaD(std::move(pastaD)), pastaTD(std::move(pastaTD)),
+      m_balance(std::make_unique<BalanceTable>(*this))
 {}
+
+RunContext::~RunContext() = default;
 
 QDate RunContext::hoje() const
 {

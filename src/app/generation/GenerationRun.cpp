@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/generation/TFrmGeraSicom.h"
+#include "sicom/BalanceTable.h"
 #include "sicom/RunSequence.h"
 
 #include <QApplication>
@@ -13,11 +14,19 @@ namespace GenerationRun {
 
 void run(TFrmGeraSicom &window)
 {
+    runWith(window, {});
+}
+
+void runWith(TFrmGeraSicom &window, const std::function<void(RunSequence::Options &)> &adjust)
+{
     AppContext &context = window.context();
     RunSequence::Options options;
     options.db = context.database();
     options.pastaD = window.pastaD();
     options.pastaTD = window.pastaTD();
+    options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+    if (adjust)
+        adjust(options);
     RunSequence sequence(options, window.runState(), window.errorLog(), window);
 
     RunSequence::Inputs inputs;
@@ -35,7 +44,7 @@ void run(TFrmGeraSicom &window)
     if (result.showLogTab)
         window.showLog();
     if (result.showBalanceTab)
-        window.showTab(TFrmGeraSicom::TabErrosSaldos);
+        window.showBalanceErrors(result.balanceErrors);
     window.btnConfirma()->setEnabled(result.enableConfirmar());
 
     switch (result.errorAction) {

@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/GridColumns.h"
 #include "app/WindowUtils.h"
+#include "app/generation/BalanceErrorsModel.h"
 #include "app/generation/ErrorLogModel.h"
 #include "app/generation/GenerationHelpText.h"
 #include "app/generation/StatusIcons.h"
@@ -131,6 +132,10 @@ void TFrmGeraSicom::buildControls()
     m_gridSaldos->setObjectName(QStringLiteral("GridSaldos"));
     m_gridSaldos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gridSaldos->setItemDelegate(new GridColumns::CellDelegate(m_gridSaldos));
+    m_saldosModel = new BalanceErrorsModel(this);
+    m_gridSaldos->setModel(m_saldosModel);
+    m_gridSaldos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    WindowUtils::installGridSorting(m_gridSaldos);
     GridColumns::install(m_gridSaldos);
     m_pages->addTab(m_gridSaldos, QStringLiteral("Erros dos Saldos"));
 
@@ -639,6 +644,14 @@ void TFrmGeraSicom::showLog()
         m_gridLog->setCurrentIndex(m_logModel->index(0, ErrorLogModel::Descricao));
         copyLogCellToMemo();
     }
+}
+
+void TFrmGeraSicom::showBalanceErrors(const QList<DataPacketRow> &rows)
+{
+    m_saldosModel->setRows(rows);
+    showTab(TabErrosSaldos);
+    if (m_saldosModel->rowCount() > 0)
+        m_gridSaldos->setCurrentIndex(m_saldosModel->index(0, BalanceErrorsModel::Banco));
 }
 
 void TFrmGeraSicom::copyLogCellToMemo()
