@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // One entry of the error log as a file routine states it: the item concerned, what is wrong
@@ -17,6 +18,7 @@ struct LogEntry
     QString hint;
 };
 
+class AccountingEntries;
 class ErrorLog;
 class RecordWriter;
 class SicomFile;
@@ -63,6 +65,11 @@ public:
     // and kept for the rest of the run. A missing file throws SicomError.
     const OrganTypeList &CdsEnt();
 
+    // The month's journal lines and their links to the records of the files (GravaLNC, see
+    // AccountingEntries.h); empty until the run loads them.
+    AccountingEntries &entries();
+
 private:
     std::optional<OrganTypeList> m_cdsEnt;
+    std::shared_ptr<AccountingEntries> m_entries;
 };

@@ -2,6 +2,7 @@
 
 #include "app/AppContext.h"
 #include "app/generation/TFrmGeraSicom.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@ void run(TFrmGeraSicom &window)
     options.db = context.database();
     options.pastaD = window.pastaD();
     options.pastaTD = window.pastaTD();
+    options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
+    options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
     RunSequence sequence(options, window.runState(), window.errorLog(), window);
 
     RunSequence::Inputs inputs;
