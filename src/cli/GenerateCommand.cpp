@@ -12,6 +12,7 @@
 #include "sicom/PreChecks.h"
 #include "sicom/ReferenceMonths.h"
 #include "sicom/RunObserver.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 #include "sicom/RunSequenceMessages.h"
 #include "sicom/RunState.h"
@@ -453,6 +454,8 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         options.pastaD = pastaD;
         options.pastaTD = pastaTD;
         options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+        options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
+        options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
         RunSequence sequence(options, state, log, observer);
         const RunSequence::Result result = sequence.run(checks, runInputs);
         observer.done();

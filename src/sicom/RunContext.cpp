@@ -2,6 +2,7 @@
 
 #include "common/SicomError.h"
 #include "sicom/BalanceTable.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/RunState.h"
@@ -26,6 +27,13 @@ const OrganTypeList &RunContext::CdsEnt()
     if (!m_cdsEnt)
         m_cdsEnt = OrganTypeList::load(pastaD);
     return *m_cdsEnt;
+}
+
+AccountingEntries &RunContext::entries()
+{
+    if (!m_entries)
+        m_entries = std::make_shared<AccountingEntries>();
+    return *m_entries;
 }
 
 void RunContext::Log(const QString &item, const QString &descricao, const QString &resolver)

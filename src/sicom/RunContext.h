@@ -19,6 +19,7 @@ struct LogEntry
 };
 
 class BalanceTable;
+class AccountingEntries;
 class ErrorLog;
 class RecordWriter;
 class SicomFile;
@@ -71,7 +72,12 @@ public:
     // created it.
     BalanceTable &balance() { return *m_balance; }
 
+    // The month's journal lines and their links to the records of the files (GravaLNC, see
+    // AccountingEntries.h); empty until the run loads them.
+    AccountingEntries &entries();
+
 private:
     std::optional<OrganTypeList> m_cdsEnt;
     std::unique_ptr<BalanceTable> m_balance;
+    std::shared_ptr<AccountingEntries> m_entries;
 };

@@ -6,6 +6,7 @@
 
 #include "data/Connection.h"
 #include "data/Settings.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -70,6 +71,8 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         options.pastaD = paths.yearFolder;
         options.pastaTD = paths.sharedTablesFolder;
         options.dataGeracao = QDate(2015, 4, 6);
+        options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
+        options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
         RunSequence::Inputs runInputs;
         runInputs.settings = inputs.settings;
         runInputs.checklist = GenerationChoices::checklist(RunType::SubAnnexII, true);
@@ -96,15 +99,18 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     for (const FileRoutine &file : FileRegistry::written(RunType::SubAnnexII))
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
-                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT")}));
+                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
+                                    QStringLiteral("PCT0315.TXT"), QStringLiteral("LNC0315.TXT")}));
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser.
+    // accountant, internal controller and legal adviser. PCT: the unit type, the seven levels
+    // and the 28 accounts of the chart; LNC: seven entries of the month of two lines each.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
-                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7")}));
+                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
+                           QStringLiteral("PCT0315.TXT 37"), QStringLiteral("LNC0315.TXT 22")}));
 }
 
 } // namespace

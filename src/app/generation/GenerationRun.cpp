@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/generation/TFrmGeraSicom.h"
 #include "sicom/BalanceTable.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 
 #include <QApplication>
@@ -25,6 +26,8 @@ void runWith(TFrmGeraSicom &window, const std::function<void(RunSequence::Option
     options.pastaD = window.pastaD();
     options.pastaTD = window.pastaTD();
     options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+    options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
+    options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
     if (adjust)
         adjust(options);
     RunSequence sequence(options, window.runState(), window.errorLog(), window);

@@ -1,5 +1,6 @@
 #include "sicom/annex2/SubAnnexII.h"
 
+#include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
 namespace SubAnnexII {
@@ -54,7 +55,11 @@ const QList<FileRoutine> &routines()
             pending("DIC", "ARQUIVO DA DÍVIDA CONSOLIDADA"),
             pending("DCL", "ARQUIVO DOS DADOS COMPLEMENTARES À LRF"),
             pending("PAR", "ARQUIVO DA PROJEÇÃO ATUARIAL DO RPPS"),
-            pending("PCT", "ARQUIVO DO PLANO DE CONTAS"),
+            FileRoutine::make(QStringLiteral("PCT"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO PLANO DE CONTAS"),
+                              {AccountingEntryLayouts::pct10(), AccountingEntryLayouts::pct11(),
+                               AccountingEntryLayouts::pct12()},
+                              &ANEXO_II_PCT),
             pending("TRB", "ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS"),
             pending("TFR", "TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
             pending("AAL", "ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
@@ -65,7 +70,10 @@ const QList<FileRoutine> &routines()
             pending("HBL", "ARQUIVO DA HABILITAÇÃO DA LICITAÇÃO"),
             pending("HML", "ARQUIVO DA HOMOLOGAÇÃO DA LICITAÇÃO"),
             pending("JGL", "ARQUIVO DO JULGAMENTO DA LICITAÇÃO"),
-            pending("LNC", "ARQUIVO DE LANÇAMENTOS CONTÁBEIS"),
+            FileRoutine::make(QStringLiteral("LNC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DE LANÇAMENTOS CONTÁBEIS"),
+                              {AccountingEntryLayouts::lnc10(), AccountingEntryLayouts::lnc11()},
+                              &ANEXO_II_LNC),
             pending("PRL", "ARQUIVO DOS PARECERES DA LICITAÇÃO"),
             pending("RPL", "ARQUIVO DOS RESPONSÁVEIS PELA LICITAÇÃO"),
             pending("CTB", "ARQUIVO DAS CONTAS BANCÁRIAS E CAIXA"),
