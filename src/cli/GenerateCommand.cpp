@@ -58,6 +58,8 @@ const char *const kUsage =
     "  --uoc-sem-planejamento  Gerar UOC sem constar no Planejamento\n"
     "  --detalhamento          adaptar a movimentação bancária para detalhamento por fonte\n"
     "                          de recurso (vale como a confirmação pedida pela janela)\n"
+    "  --filtro N,N,...        só estes empenhos (EMP, ANL, LQD, ALQ) e subfunções (AOC),\n"
+    "                          como a caixa oculta da janela (Ctrl+F11)\n"
     "\n"
     "Perguntas da geração sem opção que as responda recebem a resposta segura (parar).\n"
     "Situação de saída: 0 sucesso (advertências permitidas); 1 arquivos gerados com erros\n"
@@ -233,6 +235,7 @@ struct Arguments
     bool semValidarCnpjCpf = false;
     bool uocSemPlanejamento = false;
     bool detalhamento = false;
+    QString filtro;
 };
 
 // The options of the command; an empty text when they are sound, else the problem.
@@ -255,6 +258,7 @@ QString parse(QStringList &args, Arguments &a)
     a.semValidarCnpjCpf = Cli::takeFlag(args, QStringLiteral("sem-validar-cnpj-cpf"));
     a.uocSemPlanejamento = Cli::takeFlag(args, QStringLiteral("uoc-sem-planejamento"));
     a.detalhamento = Cli::takeFlag(args, QStringLiteral("detalhamento"));
+    a.filtro = Cli::takeOption(args, QStringLiteral("filtro"));
     if (!args.isEmpty())
         return QStringLiteral("Opção desconhecida ou sem valor: ") + args.first();
 
@@ -359,6 +363,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         s.checkCnpjCpf = !a.semValidarCnpjCpf;
         s.checkGerarUoc = a.uocSemPlanejamento;
         s.checkDetalhamento = a.detalhamento;
+        s.edit1 = a.filtro;
 
         if (a.type == RunType::SubAnnexII) {
             const QList<GenerationChoices::Entity> entities = GenerationChoices::entities(db);

@@ -693,6 +693,7 @@ GenerationSettings TFrmGeraSicom::currentSettings() const
     s.checkCnpjCpf = m_checkCnpjCpf->isChecked();
     s.checkGerarUoc = m_checkGerarUoc->isChecked();
     s.checkDetalhamento = m_checkDetalhamento->isChecked();
+    s.edit1 = m_edtOculto->text();
     return s;
 }
 
