@@ -267,6 +267,7 @@ public:
         writeContracts();
         writeBids();
         writeDiaryOpening();
+        writeAccountingDiary();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -1724,6 +1725,134 @@ private:
                     QStringLiteral("DEBIT"), QStringLiteral("CREDI"), QStringLiteral("HISTO")},
                    {number(data.entity.code), date(QDate(kFiscalYear, 1, 1)), number(0),
                     money(0), money(0), text(QStringLiteral("ABERTURA DO EXERCÍCIO"))});
+    }
+
+    // ---- accounting diary: the chart of accounts in the court's terms and the journal of the
+    // month's entries (CONPLA_TCE, CONDIA_TCE) that PCT and LNC report
+
+    struct ChartAccount
+    {
+        const char *balco;
+        const char *title;
+        const char *nature; // D_C: "D", "C" or "" (takes its branch's)
+        const char *kind;   // "S" synthetic, "A" analytic
+        const char *surplus; // IDENTIFICADOR_SUP_FINAN: "F", "P" or ""
+    };
+
+    static const QList<ChartAccount> &diaryChart()
+    {
+        static const QList<ChartAccount> chart{
+            {"100000000", "ATIVO", "D", "S", ""},
+            {"110000000", "ATIVO CIRCULANTE", "D", "S", ""},
+            {"111000000", "CAIXA E EQUIVALENTES DE CAIXA", "D", "S", ""},
+            {"111100000", "CAIXA E EQUIVALENTES DE CAIXA EM MOEDA NACIONAL", "D", "S", ""},
+            {"111110000", "CAIXA E EQUIVALENTES DE CAIXA EM MOEDA NACIONAL - CONSOLIDAÇÃO", "D",
+             "S", ""},
+            {"111110600", "BANCOS CONTA MOVIMENTO - DEMAIS CONTAS", "", "S", "F"},
+            {"111110601", "BANCO DO BRASIL S/A - CONTA MOVIMENTO", "D", "A", "F"},
+            {"120000000", "ATIVO NÃO CIRCULANTE", "D", "S", ""},
+            {"123000000", "IMOBILIZADO", "D", "S", ""},
+            {"123100000", "BENS MÓVEIS", "D", "S", ""},
+            {"123110000", "BENS MÓVEIS - CONSOLIDAÇÃO", "D", "S", ""},
+            {"123110100", "MÁQUINAS, APARELHOS, EQUIPAMENTOS E FERRAMENTAS", "D", "A", "P"},
+            {"200000000", "PASSIVO E PATRIMÔNIO LÍQUIDO", "C", "S", ""},
+            {"210000000", "PASSIVO CIRCULANTE", "C", "S", ""},
+            {"213000000", "FORNECEDORES E CONTAS A PAGAR A CURTO PRAZO", "C", "S", ""},
+            {"213100000", "FORNECEDORES E CONTAS A PAGAR NACIONAIS A CURTO PRAZO", "C", "S", ""},
+            {"213110000", "FORNECEDORES E CONTAS A PAGAR NACIONAIS A CURTO PRAZO - CONSOLIDAÇÃO",
+             "C", "S", ""},
+            {"213110100", "FORNECEDORES NACIONAIS", "C", "A", "F"},
+            {"600000000", "CONTROLES DA EXECUÇÃO DO PLANEJAMENTO E ORÇAMENTO", "C", "S", ""},
+            {"620000000", "EXECUÇÃO DO ORÇAMENTO", "C", "S", ""},
+            {"621000000", "EXECUÇÃO DA RECEITA", "C", "S", ""},
+            {"621100000", "RECEITA A REALIZAR", "D", "A", ""},
+            {"621200000", "RECEITA REALIZADA", "C", "A", ""},
+            {"622000000", "EXECUÇÃO DA DESPESA", "C", "S", ""},
+            {"622100000", "DISPONIBILIDADES DE CRÉDITO", "C", "S", ""},
+            {"622110000", "CRÉDITO DISPONÍVEL", "C", "A", ""},
+            {"622130000", "CRÉDITO UTILIZADO", "C", "S", ""},
+            {"622130100", "CRÉDITO EMPENHADO A LIQUIDAR", "C", "A", ""},
+        };
+        return chart;
+    }
+
+    // The ancestors N1..N6 of a nine-digit account, by the levels 1.1.1.1.1.2.2 of the chart.
+    static QStringList chartAncestors(const QString &balco)
+    {
+        QStringList ancestors;
+        for (int digits : {1, 2, 3, 4, 5, 7})
+            ancestors << balco.left(digits).leftJustified(9, QLatin1Char('0'));
+        return ancestors;
+    }
+
+    void writeAccountingDiary()
+    {
+        DemoRandom random = sectionRandom(17);
+        section(QStringLiteral("Plano de contas do TCE (PCASP)"));
+        for (const ChartAccount &a : diaryChart()) {
+            const QString balco = QString::fromLatin1(a.balco);
+            const QStringList n = chartAncestors(balco);
+            // Other sections may hold some of these accounts already.
+            m_sql += QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, TIPO, "
+                                    "N1, N2, N3, N4, N5, N6, CODIGO_TCE, ENVIADO_TCE, "
+                                    "IDENTIFICADOR_SUP_FINAN)\nVALUES (%1, %2, %3, %4, %5, %6, "
+                                    "%7, %8, %9, %10, %11, %12, %13) MATCHING (BALCO);\n")
+                         .arg(text(balco), text(QString::fromUtf8(a.title)),
+                              text(QString::fromLatin1(a.nature)),
+                              text(QString::fromLatin1(a.kind)), text(n.at(0)), text(n.at(1)),
+                              text(n.at(2)), text(n.at(3)), text(n.at(4)))
+                         .arg(text(n.at(5)), text(balco), text(QStringLiteral("01")),
+                              text(QString::fromLatin1(a.surplus)));
+        }
+
+        // The month's entries of each entity: revenue collections (kind 3), commitments (kind
+        // 2) and an asset incorporation of the event 5.R.006 (kind 3, keyed by CODIGO_PAT).
+        section(QStringLiteral("Diário contábil do mês"));
+        const QStringList columns{QStringLiteral("UG"),     QStringLiteral("DATAE"),
+                                  QStringLiteral("BALCO"),  QStringLiteral("DEBIT"),
+                                  QStringLiteral("CREDI"),  QStringLiteral("IE"),
+                                  QStringLiteral("CHAVE"),  QStringLiteral("EVENTO"),
+                                  QStringLiteral("CODIGO_PAT"), QStringLiteral("DISCRI")};
+        const int month = kClosedMonths;
+        int entry = 0;
+        auto post = [&](int entity, const QDate &day, int ie, const QString &chave,
+                        const QString &evento, const QString &pat, const QString &debit,
+                        const QString &credit, qint64 cents, const QString &history) {
+            insert(QStringLiteral("CONDIA_TCE"), columns,
+                   {number(entity), date(day), text(debit), money(cents), money(0), number(ie),
+                    text(chave), text(evento), text(pat), text(history)});
+            insert(QStringLiteral("CONDIA_TCE"), columns,
+                   {number(entity), date(day), text(credit), money(0), money(cents), number(ie),
+                    text(chave), text(evento), text(pat), text(history)});
+        };
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            for (int copy = 0; copy < m_scale; ++copy) {
+                for (int i = 0; i < 3; ++i) {
+                    const QDate day(kFiscalYear, month, int(random.between(2, 27)));
+                    const qint64 cents = random.cents(50000, 5000000);
+                    const QString chave = QStringLiteral("REC%1").arg(++entry);
+                    post(entity, day, 5, chave, QStringLiteral("1.R.001"), QString(),
+                         QStringLiteral("621100000"), QStringLiteral("621200000"), cents,
+                         QStringLiteral("ARRECADAÇÃO DA RECEITA - GUIA %1").arg(entry));
+                }
+                for (int i = 0; i < 3; ++i) {
+                    const QDate day(kFiscalYear, month, int(random.between(2, 27)));
+                    const qint64 cents = random.cents(20000, 2000000);
+                    const QString chave = QStringLiteral("EMP%1").arg(++entry);
+                    post(entity, day, 4, chave, QStringLiteral("2.R.001"), QString(),
+                         QStringLiteral("622110000"), QStringLiteral("622130100"), cents,
+                         QStringLiteral("EMPENHO DA DESPESA - NOTA %1").arg(entry));
+                }
+                const QDate day(kFiscalYear, month, int(random.between(2, 27)));
+                const qint64 cents = random.cents(100000, 1500000);
+                ++entry;
+                post(entity, day, 5, QStringLiteral("BEM%1").arg(entry), QStringLiteral("5.R.006"),
+                     QStringLiteral("PAT%1").arg(entry), QStringLiteral("123110100"),
+                     QStringLiteral("213110100"), cents,
+                     QStringLiteral("INCORPORAÇÃO DE BEM PATRIMONIAL Nº %1").arg(entry));
+            }
+        }
     }
 
     // A generator of its own for one section of the data: the same seed and salt give the same

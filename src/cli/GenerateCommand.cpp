@@ -6,6 +6,7 @@
 #include "data/Settings.h"
 #include "sicom/Analyser.h"
 #include "sicom/AnalyserMessages.h"
+#include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -13,6 +14,7 @@
 #include "sicom/PreChecks.h"
 #include "sicom/ReferenceMonths.h"
 #include "sicom/RunObserver.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 #include "sicom/RunSequenceMessages.h"
 #include "sicom/RunState.h"
@@ -58,6 +60,8 @@ const char *const kUsage =
     "  --uoc-sem-planejamento  Gerar UOC sem constar no Planejamento\n"
     "  --detalhamento          adaptar a movimentação bancária para detalhamento por fonte\n"
     "                          de recurso (vale como a confirmação pedida pela janela)\n"
+    "  --filtro N,N,...        só estes empenhos (EMP, ANL, LQD, ALQ) e subfunções (AOC),\n"
+    "                          como a caixa oculta da janela (Ctrl+F11)\n"
     "\n"
     "Perguntas da geração sem opção que as responda recebem a resposta segura (parar).\n"
     "Situação de saída: 0 sucesso (advertências permitidas); 1 arquivos gerados com erros\n"
@@ -233,6 +237,7 @@ struct Arguments
     bool semValidarCnpjCpf = false;
     bool uocSemPlanejamento = false;
     bool detalhamento = false;
+    QString filtro;
 };
 
 // The options of the command; an empty text when they are sound, else the problem.
@@ -255,6 +260,7 @@ QString parse(QStringList &args, Arguments &a)
     a.semValidarCnpjCpf = Cli::takeFlag(args, QStringLiteral("sem-validar-cnpj-cpf"));
     a.uocSemPlanejamento = Cli::takeFlag(args, QStringLiteral("uoc-sem-planejamento"));
     a.detalhamento = Cli::takeFlag(args, QStringLiteral("detalhamento"));
+    a.filtro = Cli::takeOption(args, QStringLiteral("filtro"));
     if (!args.isEmpty())
         return QStringLiteral("Opção desconhecida ou sem valor: ") + args.first();
 
@@ -359,6 +365,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         s.checkCnpjCpf = !a.semValidarCnpjCpf;
         s.checkGerarUoc = a.uocSemPlanejamento;
         s.checkDetalhamento = a.detalhamento;
+        s.edit1 = a.filtro;
 
         if (a.type == RunType::SubAnnexII) {
             const QList<GenerationChoices::Entity> entities = GenerationChoices::entities(db);
@@ -461,6 +468,9 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
                 Cli::err().flush();
             });
         };
+        options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+        options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
+        options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
         RunSequence sequence(options, state, log, observer);
         const RunSequence::Result result = sequence.run(checks, runInputs);
         observer.done();
@@ -469,6 +479,9 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
             Cli::err() << "Log de erros: " << log.logFilePath() << "\n";
         if (result.outcome == RunSequence::Outcome::Failed && !result.errorDetail.isEmpty())
             Cli::err() << "  " << result.errorDetail << "\n";
+        if (result.balanceDivergences)
+            Cli::err() << "Saldos divergentes (" << BalanceTable::fileName() << "):\n"
+                       << BalanceTable::textTable(result.balanceErrors);
         Cli::err().flush();
 
         if (result.outcome == RunSequence::Outcome::Finished) {

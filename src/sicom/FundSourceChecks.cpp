@@ -204,4 +204,9 @@ void checkAll(PreCheckContext &ctx, const QString &pastaTD)
     checkBudgetAgainstLedger(ctx);
 }
 
+bool ValidarDetalhamentoFR(const QString &codigo)
+{
+    return validDetails().contains(Funcoes::StrZero(codigo, 3));
+}
+
 } // namespace FundSourceChecks

@@ -28,4 +28,8 @@ void checkBudgetAgainstLedger(PreCheckContext &ctx);
 // the update of the auxiliary tables. An unreadable file throws SicomError.
 void checkAll(PreCheckContext &ctx, const QString &pastaTD);
 
+// Whether a fund-source detail code is one of the court's: the code on three digits (StrZero:
+// 5 is 005, 0 is 000) compared with the list of the code check above (018 is not a code).
+bool ValidarDetalhamentoFR(const QString &codigo);
+
 } // namespace FundSourceChecks

@@ -39,6 +39,7 @@ struct GenerationSettings
     bool checkCnpjCpf = true;            // "Validar CNPJ/CPF dos Fornecedores"
     bool checkGerarUoc = false;          // "Gerar UOC sem constar no Planejamento"
     bool checkDetalhamento = false; // "Adaptar movimentação bancária para Detalhamento por ..."
+    QString edit1; // the hidden filter box (Ctrl+F11): numbers for NumberFilter, usually empty
 
     static QString fileName() { return QStringLiteral("TCEMSPARAM.INI"); }
     static QString section() { return QStringLiteral("TCEMS"); }

@@ -8,6 +8,7 @@
 #include "sicom/FundSourceChecks.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/GenerationMessages.h"
+#include "sicom/NumberFilter.h"
 #include "sicom/PreCheckContext.h"
 #include "sicom/ReferenceMonths.h"
 #include "sicom/RunObserver.h"
@@ -54,6 +55,12 @@ PreChecks::Result PreChecks::Confirmar(const Inputs &inputs)
         return stop(StopReason::NoOutputFolder, M::informeCaminho(), M::tituloAtencao());
     if (!QFileInfo(settings.caminho).isDir())
         return stop(StopReason::OutputFolderMissing, M::caminhoInexistente(), M::tituloAtencao());
+    // The hidden filter box is read as numbers only, before anything is changed or written.
+    try {
+        m_state.filtro = NumberFilter::parse(settings.edit1);
+    } catch (const SicomError &e) {
+        return stop(StopReason::InvalidFilter, e.message(), M::tituloAtencao());
+    }
 
     settings.save(m_options.pastaD);
     m_observer.setErrorCountLabel(M::contadoresIniciais());

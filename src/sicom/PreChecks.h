@@ -90,6 +90,7 @@ public:
         NoUnitCode,     // unit box empty
         PreviousMonthNotSent,
         InvalidConfiguration, // the log holds the findings: show and activate the log tab
+        InvalidFilter,        // the hidden filter box holds something other than numbers
     };
 
     struct Result

@@ -1,6 +1,8 @@
 #include "sicom/RunContext.h"
 
 #include "common/SicomError.h"
+#include "sicom/BalanceTable.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/RunState.h"
@@ -9,8 +11,11 @@
 RunContext::RunContext(RunState &state, RunObserver &observer, RecordWriter &writer, ErrorLog &log,
                        QSqlDatabase db, QString pastaD, QString pastaTD)
     : state(state), observer(observer), writer(writer), log(log), db(std::move(db)),
-      pastaD(std::move(pastaD)), pastaTD(std::move(pastaTD))
+      pastaD(std::move(pastaD)), pastaTD(std::move(pastaTD)),
+      m_balance(std::make_unique<BalanceTable>(*this))
 {}
+
+RunContext::~RunContext() = default;
 
 QDate RunContext::hoje() const
 {
@@ -22,6 +27,13 @@ const OrganTypeList &RunContext::CdsEnt()
     if (!m_cdsEnt)
         m_cdsEnt = OrganTypeList::load(pastaD);
     return *m_cdsEnt;
+}
+
+AccountingEntries &RunContext::entries()
+{
+    if (!m_entries)
+        m_entries = std::make_shared<AccountingEntries>();
+    return *m_entries;
 }
 
 void RunContext::Log(const QString &item, const QString &descricao, const QString &resolver)

@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // One entry of the error log as a file routine states it: the item concerned, what is wrong
@@ -17,6 +18,8 @@ struct LogEntry
     QString hint;
 };
 
+class BalanceTable;
+class AccountingEntries;
 class ErrorLog;
 class RecordWriter;
 class SicomFile;
@@ -34,6 +37,7 @@ public:
     // pastaTD: the tables shared by all years (folder kind "TD": the court's code lists).
     RunContext(RunState &state, RunObserver &observer, RecordWriter &writer, ErrorLog &log,
                QSqlDatabase db, QString pastaD, QString pastaTD);
+    ~RunContext();
 
     RunState &state;
     RunObserver &observer;
@@ -63,6 +67,17 @@ public:
     // and kept for the rest of the run. A missing file throws SicomError.
     const OrganTypeList &CdsEnt();
 
+    // The run's balance table by bank account and fund source, where the financial files post
+    // their amounts: ctx.balance().post(...) (see BalanceTable). Not open unless the run
+    // created it.
+    BalanceTable &balance() { return *m_balance; }
+
+    // The month's journal lines and their links to the records of the files (GravaLNC, see
+    // AccountingEntries.h); empty until the run loads them.
+    AccountingEntries &entries();
+
 private:
     std::optional<OrganTypeList> m_cdsEnt;
+    std::unique_ptr<BalanceTable> m_balance;
+    std::shared_ptr<AccountingEntries> m_entries;
 };

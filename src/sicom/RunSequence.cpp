@@ -3,6 +3,7 @@
 #include "common/SafeFile.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
+#include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -37,7 +38,7 @@ QString chaveLncFileName()
 
 QString balanceTableFileName()
 {
-    return QStringLiteral("FONTES_RECURSOS.XML");
+    return BalanceTable::fileName();
 }
 
 } // namespace
@@ -310,6 +311,7 @@ void RunSequence::runFiles(RunContext &ctx, RunType type)
         for (const FileRoutine &routine : available) {
             if (routine.name == name && routine.run) {
                 routine.run(ctx);
+                ctx.balance().save(); // the file's postings, before the next file
                 break;
             }
         }
@@ -369,7 +371,8 @@ void RunSequence::finish(RunContext &ctx, const Inputs &inputs, RunType type, Ar
         result.showLogTab = true;
     }
 
-    if (type == RunType::SubAnnexII && inputs.allFiles)
+    // The table this run created (an earlier run's file is no finding of this one).
+    if (type == RunType::SubAnnexII && inputs.allFiles && ctx.balance().isOpen())
         result.balanceErrors = balanceDivergences(inputs.settings.caminho);
     if (!result.balanceErrors.isEmpty()) {
         result.balanceDivergences = true;

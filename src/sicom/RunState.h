@@ -38,6 +38,10 @@ struct RunState
     // starts): the budget-expense file DSP then checks its lines against AMP's key list
     // (AMP_DSP.XML); without it DSP skips those checks.
     bool FezAMP = false;
+    // The hidden filter box's numbers (NumberFilter::parse of GenerationSettings::edit1), read
+    // when "Confirmar" starts the run: commitment numbers for EMP, ANL, LQD and ALQ,
+    // sub-functions for AOC. Empty: no filter.
+    QList<qint64> filtro;
 
     // ---- Output values ------------------------------------------------------------------
     QString PathTXT;     // output folder of the run ("<chosen>/BALANCETE/"); ends with '/'

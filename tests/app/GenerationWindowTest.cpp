@@ -7,15 +7,20 @@
 #include "app/GridColumns.h"
 #include "app/MainWindow.h"
 #include "app/WindowRegistry.h"
+#include "app/generation/BalanceErrorsModel.h"
 #include "app/generation/ErrorLogModel.h"
 #include "app/generation/GenerationRun.h"
 #include "app/generation/TFrmGeraSicom.h"
 #include "data/DataPacket.h"
+#include "sicom/BalanceTable.h"
+#include "sicom/BankAccountKey.h"
 #include "sicom/FileListRow.h"
 #include "sicom/GenerationSettings.h"
 #include "sicom/RecordingObserver.h"
+#include "sicom/RunContext.h"
 
 #include <QAction>
+#include <QBrush>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -578,4 +583,84 @@ TEST_F(GenerationWindowTest, ButtonsStayReachableOnASmallScreen)
     }
     EXPECT_EQ(window->btnConfirma()->text(), QStringLiteral("&Confirmar"));
     EXPECT_EQ(window->btnFechar()->text(), QStringLiteral("&Fechar"));
+}
+
+namespace {
+
+// A stand-in for the payment file: two payments that CTB does not report.
+void pagamentosSemCtb(RunContext &ctx)
+{
+    const BankAccountKey a{QStringLiteral("1"), QStringLiteral("001"), QStringLiteral("1234"),
+                           QStringLiteral("000000012345"), QStringLiteral("6")};
+    const BankAccountKey b{QStringLiteral("2"), QStringLiteral("104"), QStringLiteral("0042"),
+                           QStringLiteral("000000077777"), QStringLiteral("0")};
+    ctx.balance().post(QStringLiteral("OPS"), a, QStringLiteral("100000"), BalanceTable::Saida,
+                       Money::parse(u"1234.56"));
+    ctx.balance().post(QStringLiteral("OPS"), b, QStringLiteral("102000"), BalanceTable::Saida,
+                       Money::parse(u"50"));
+}
+
+} // namespace
+
+// A monthly run whose payments CTB does not report: the message, then the "Erros dos Saldos"
+// tab, hidden until then, shown on its first row with the rows that differ; its titles, colours
+// and sorting by a title click.
+TEST_F(GenerationWindowTest, ABalanceDivergenceShowsTheErrosDosSaldosTab)
+{
+    const QString pastaTD = context->settings().CaminhoDB(QStringLiteral("TD"));
+    QDir().mkpath(pastaTD);
+    DataPacket({{QStringLiteral("CODRE"), QStringLiteral("string"), 11, {}},
+                {QStringLiteral("FONTEDADOS"), QStringLiteral("nested"), 0, {}}})
+        .save(pastaTD + QStringLiteral("TCEMS_VALIDA_FONTE_REC.XML"));
+    auto window = openWindow();
+    ASSERT_NE(window, nullptr);
+    window->setRunHook([](TFrmGeraSicom &w) {
+        GenerationRun::runWith(w, [](RunSequence::Options &o) {
+            o.subAnnexIIRoutines = QList<FileRoutine>{
+                FileRoutine{QStringLiteral("OPS"), &pagamentosSemCtb, {}, {}, {}, false}};
+        });
+    });
+    window->show();
+    EXPECT_FALSE(window->isTabShown(TFrmGeraSicom::TabErrosSaldos));
+    ASSERT_TRUE(window->checkBoxTxt()->isChecked());
+    window->edtLocal()->setText(saida() + QLatin1Char('/'));
+    window->btnConfirma()->click();
+
+    ASSERT_TRUE(window->lastChecks().ready()) << messageTexts().join(u'\n').toStdString();
+    bool told = false;
+    for (const QString &text : messageTexts())
+        told = told || text.startsWith(QStringLiteral("Saldo dos Arquivos Gerados com divergencias!"));
+    EXPECT_TRUE(told) << messageTexts().join(u'\n').toStdString();
+    EXPECT_TRUE(window->isTabShown(TFrmGeraSicom::TabErrosSaldos));
+    EXPECT_EQ(window->pageControl()->currentIndex(), int(TFrmGeraSicom::TabErrosSaldos));
+    EXPECT_TRUE(QFileInfo::exists(saida() + QStringLiteral("/FONTES_RECURSOS.XML")));
+
+    QTableView *grid = window->balanceErrorsGrid();
+    QAbstractItemModel *model = grid->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(grid->currentIndex().row(), 0);
+    QStringList titles;
+    for (int c = 0; c < model->columnCount(); ++c)
+        titles << model->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titles.join(u' '), QStringLiteral("BANCO AGENCIA CONTA DF TC TIPO FR CTB EXT AEX REC "
+                                                "ARE OPS AOP TRB TFR ERRO"));
+    const QModelIndex first = model->index(0, BalanceErrorsModel::Ops);
+    EXPECT_EQ(first.data().toString(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(model->index(0, BalanceErrorsModel::Ctb).data().toString(), QString());
+    EXPECT_EQ(model->index(0, BalanceErrorsModel::Erro).data().toString(), QStringLiteral("ERRO"));
+    EXPECT_EQ(model->index(0, BalanceErrorsModel::Ctb).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_EQ(model->index(0, BalanceErrorsModel::Erro).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0x00, 0xFF, 0xFF));
+
+    // OPS: 50,00 then 1.234,56 (by amount, not by text), then the other way round.
+    const auto ops = [model] {
+        return QStringList{model->index(0, BalanceErrorsModel::Ops).data().toString(),
+                           model->index(1, BalanceErrorsModel::Ops).data().toString()};
+    };
+    emit grid->horizontalHeader()->sectionClicked(BalanceErrorsModel::Ops);
+    EXPECT_EQ(ops(), (QStringList{QStringLiteral("50,00"), QStringLiteral("1.234,56")}));
+    emit grid->horizontalHeader()->sectionClicked(BalanceErrorsModel::Ops);
+    EXPECT_EQ(ops(), (QStringList{QStringLiteral("1.234,56"), QStringLiteral("50,00")}));
 }

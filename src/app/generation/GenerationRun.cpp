@@ -6,6 +6,8 @@
 #include "reports/Cabecalho.h"
 #include "sicom/Analyser.h"
 #include "sicom/RunContext.h"
+#include "sicom/BalanceTable.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 
 #include <QApplication>
@@ -16,6 +18,11 @@
 namespace GenerationRun {
 
 void run(TFrmGeraSicom &window)
+{
+    runWith(window, {});
+}
+
+void runWith(TFrmGeraSicom &window, const std::function<void(RunSequence::Options &)> &adjust)
 {
     AppContext &context = window.context();
     RunSequence::Options options;
@@ -28,6 +35,11 @@ void run(TFrmGeraSicom &window)
             AnalysisWindow::showReport(report, Cabecalho::installation(ctx.db), &window);
         });
     };
+    options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+    options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
+    options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
+    if (adjust)
+        adjust(options);
     RunSequence sequence(options, window.runState(), window.errorLog(), window);
 
     RunSequence::Inputs inputs;
@@ -45,7 +57,7 @@ void run(TFrmGeraSicom &window)
     if (result.showLogTab)
         window.showLog();
     if (result.showBalanceTab)
-        window.showTab(TFrmGeraSicom::TabErrosSaldos);
+        window.showBalanceErrors(result.balanceErrors);
     window.btnConfirma()->setEnabled(result.enableConfirmar());
 
     switch (result.errorAction) {

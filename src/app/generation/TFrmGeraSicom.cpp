@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/GridColumns.h"
 #include "app/WindowUtils.h"
+#include "app/generation/BalanceErrorsModel.h"
 #include "app/generation/ErrorLogModel.h"
 #include "app/generation/GenerationHelpText.h"
 #include "app/generation/StatusIcons.h"
@@ -131,6 +132,10 @@ void TFrmGeraSicom::buildControls()
     m_gridSaldos->setObjectName(QStringLiteral("GridSaldos"));
     m_gridSaldos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_gridSaldos->setItemDelegate(new GridColumns::CellDelegate(m_gridSaldos));
+    m_saldosModel = new BalanceErrorsModel(this);
+    m_gridSaldos->setModel(m_saldosModel);
+    m_gridSaldos->setSelectionBehavior(QAbstractItemView::SelectRows);
+    WindowUtils::installGridSorting(m_gridSaldos);
     GridColumns::install(m_gridSaldos);
     m_pages->addTab(m_gridSaldos, QStringLiteral("Erros dos Saldos"));
 
@@ -641,6 +646,14 @@ void TFrmGeraSicom::showLog()
     }
 }
 
+void TFrmGeraSicom::showBalanceErrors(const QList<DataPacketRow> &rows)
+{
+    m_saldosModel->setRows(rows);
+    showTab(TabErrosSaldos);
+    if (m_saldosModel->rowCount() > 0)
+        m_gridSaldos->setCurrentIndex(m_saldosModel->index(0, BalanceErrorsModel::Banco));
+}
+
 void TFrmGeraSicom::copyLogCellToMemo()
 {
     const QModelIndex index = m_gridLog->currentIndex();
@@ -680,6 +693,7 @@ GenerationSettings TFrmGeraSicom::currentSettings() const
     s.checkCnpjCpf = m_checkCnpjCpf->isChecked();
     s.checkGerarUoc = m_checkGerarUoc->isChecked();
     s.checkDetalhamento = m_checkDetalhamento->isChecked();
+    s.edit1 = m_edtOculto->text();
     return s;
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 class AppContext;
+class BalanceErrorsModel;
 class ErrorLogModel;
 class QCheckBox;
 class QComboBox;
@@ -109,6 +110,9 @@ public:
     // The log grid refreshed from errorLog(), on its first entry; the "Log de Erros" tab shown
     // and activated.
     void showLog();
+    // The rows of the balance table that do not balance in the "Erros dos Saldos" grid, on its
+    // first row; the tab shown and activated.
+    void showBalanceErrors(const QList<DataPacketRow> &rows);
 
     // ---- Input handlers (the window's events call them) -----------------------------------
     void ComboTipoChange();
@@ -258,6 +262,7 @@ private:
     ErrorLogModel *m_logModel = nullptr;
     QPlainTextEdit *m_memoLog = nullptr;
     QTableView *m_gridSaldos = nullptr;
+    BalanceErrorsModel *m_saldosModel = nullptr;
     QPlainTextEdit *m_memoSql = nullptr;
     QPlainTextEdit *m_memoSolucoes = nullptr;
     QTabWidget *m_pages = nullptr;

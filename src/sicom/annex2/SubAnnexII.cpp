@@ -1,5 +1,6 @@
 #include "sicom/annex2/SubAnnexII.h"
 
+#include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/BidFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
@@ -62,7 +63,11 @@ const QList<FileRoutine> &routines()
             pending("DIC", "ARQUIVO DA DÍVIDA CONSOLIDADA"),
             pending("DCL", "ARQUIVO DOS DADOS COMPLEMENTARES À LRF"),
             pending("PAR", "ARQUIVO DA PROJEÇÃO ATUARIAL DO RPPS"),
-            pending("PCT", "ARQUIVO DO PLANO DE CONTAS"),
+            FileRoutine::make(QStringLiteral("PCT"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO PLANO DE CONTAS"),
+                              {AccountingEntryLayouts::pct10(), AccountingEntryLayouts::pct11(),
+                               AccountingEntryLayouts::pct12()},
+                              &ANEXO_II_PCT),
             pending("TRB", "ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS"),
             pending("TFR", "TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
             pending("AAL", "ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
@@ -81,7 +86,10 @@ const QList<FileRoutine> &routines()
             FileRoutine::make(QStringLiteral("JGL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DO JULGAMENTO DA LICITAÇÃO"), {B::jgl(), B::jglData()},
                               &ANEXO_II_JGL),
-            pending("LNC", "ARQUIVO DE LANÇAMENTOS CONTÁBEIS"),
+            FileRoutine::make(QStringLiteral("LNC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DE LANÇAMENTOS CONTÁBEIS"),
+                              {AccountingEntryLayouts::lnc10(), AccountingEntryLayouts::lnc11()},
+                              &ANEXO_II_LNC),
             FileRoutine::make(QStringLiteral("PRL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DOS PARECERES DA LICITAÇÃO"), {B::prl()},
                               &ANEXO_II_PRL),
