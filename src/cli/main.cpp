@@ -34,8 +34,8 @@ const QList<Command> &commands()
          false, true},
         {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
         {"log", "mostra o log de erros da última geração (--pdf ARQUIVO: relatório)", runLog, true},
-        {"saldos", "mostra a tabela de saldos da última geração mensal (saldos --help)",
-         runBalance, false, true},
+        {"saldos", "mostra a tabela de saldos da última geração mensal (saldos --help)", runBalance,
+         false, true},
         {"validar", "confere os arquivos SICOM de um ZIP ou pasta com os layouts", runValidate},
     };
     return list;

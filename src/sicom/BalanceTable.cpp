@@ -23,12 +23,12 @@ struct KeyField
     int width;
 };
 constexpr std::array<KeyField, 7> kKeyFields{{{"BANCO", 3},
-                                               {"AGENCIA", 4},
-                                               {"CONTA", 12},
-                                               {"DIGVERIF", 1},
-                                               {"TIPOCONTA", 2},
-                                               {"TIPO", 3},
-                                               {"FONTERECURSO", 6}}};
+                                              {"AGENCIA", 4},
+                                              {"CONTA", 12},
+                                              {"DIGVERIF", 1},
+                                              {"TIPOCONTA", 2},
+                                              {"TIPO", 3},
+                                              {"FONTERECURSO", 6}}};
 
 // An amount in the data packet's number form: a dot, no trailing zeros ("100.5", "100").
 QString packetNumber(const Money &amount)
@@ -126,13 +126,11 @@ void BalanceTable::post(const QString &fileCode, const BankAccountKey &key,
     if (!isOpen())
         return;
 
-    const QStringList rowKey{key.banco,
-                             key.agencia,
-                             key.conta,
-                             key.digVerif,
-                             key.tipoConta,
-                             direction == Entrada ? QStringLiteral("ENT") : QStringLiteral("SAI"),
-                             fundSource};
+    const QStringList rowKey{
+        key.banco,     key.agencia,
+        key.conta,     key.digVerif,
+        key.tipoConta, direction == Entrada ? QStringLiteral("ENT") : QStringLiteral("SAI"),
+        fundSource};
     checkWidths(rowKey);
     auto found = m_index.constFind(rowKey);
     int index = 0;
@@ -207,19 +205,19 @@ QList<DataPacketRow> BalanceTable::load(const QString &path, bool onlyDivergent)
 QString BalanceTable::textTable(const QList<DataPacketRow> &rows)
 {
     const QStringList fields{
-        QStringLiteral("BANCO"), QStringLiteral("AGENCIA"),   QStringLiteral("CONTA"),
-        QStringLiteral("DIGVERIF"), QStringLiteral("TIPOCONTA"), QStringLiteral("TIPO"),
-        QStringLiteral("FONTERECURSO"), QStringLiteral("CTB"), QStringLiteral("EXT"),
-        QStringLiteral("AEX"), QStringLiteral("REC"), QStringLiteral("ARE"),
-        QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("TRB"),
-        QStringLiteral("TFR"), QStringLiteral("ERRO")};
+        QStringLiteral("BANCO"),        QStringLiteral("AGENCIA"),   QStringLiteral("CONTA"),
+        QStringLiteral("DIGVERIF"),     QStringLiteral("TIPOCONTA"), QStringLiteral("TIPO"),
+        QStringLiteral("FONTERECURSO"), QStringLiteral("CTB"),       QStringLiteral("EXT"),
+        QStringLiteral("AEX"),          QStringLiteral("REC"),       QStringLiteral("ARE"),
+        QStringLiteral("OPS"),          QStringLiteral("AOP"),       QStringLiteral("TRB"),
+        QStringLiteral("TFR"),          QStringLiteral("ERRO")};
     const QStringList titles{
         QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTA"),
-        QStringLiteral("DF"), QStringLiteral("TC"), QStringLiteral("TIPO"), QStringLiteral("FR"),
-        QStringLiteral("CTB"), QStringLiteral("EXT"), QStringLiteral("AEX"),
-        QStringLiteral("REC"), QStringLiteral("ARE"), QStringLiteral("OPS"),
-        QStringLiteral("AOP"), QStringLiteral("TRB"), QStringLiteral("TFR"),
-        QStringLiteral("ERRO")};
+        QStringLiteral("DF"),    QStringLiteral("TC"),      QStringLiteral("TIPO"),
+        QStringLiteral("FR"),    QStringLiteral("CTB"),     QStringLiteral("EXT"),
+        QStringLiteral("AEX"),   QStringLiteral("REC"),     QStringLiteral("ARE"),
+        QStringLiteral("OPS"),   QStringLiteral("AOP"),     QStringLiteral("TRB"),
+        QStringLiteral("TFR"),   QStringLiteral("ERRO")};
     const int firstAmount = 7;
     const int lastAmount = 15;
 

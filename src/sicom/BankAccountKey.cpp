@@ -50,10 +50,9 @@ QString BankAccountKey::PreparaSQL_ContaCorrente(const QString &prefixo, const Q
     const bool courtColumns = contaTce == QLatin1String("S");
     const QString agencia = courtColumns ? QStringLiteral("COALESCE(%1.Agencia_Xml, '0000')")
                                          : QStringLiteral("COALESCE(%1.AGENCIA, '0000')");
-    const QString conta = courtColumns
-                              ? QStringLiteral("coalesce(%1.Conta_XML || %1.DV_Conta_xml, "
-                                               "'000000000000')")
-                              : QStringLiteral("coalesce(%1.CONTA, '000000000000')");
+    const QString conta = courtColumns ? QStringLiteral("coalesce(%1.Conta_XML || %1.DV_Conta_xml, "
+                                                        "'000000000000')")
+                                       : QStringLiteral("coalesce(%1.CONTA, '000000000000')");
     return QStringLiteral(" CASE WHEN %1.CLASSPI = '3' THEN '999' WHEN %1.CLASSPI = '4' THEN '888' "
                           "WHEN %1.CLASSPI = '5' THEN '777' ELSE Coalesce(%1.BANCO, '000') END AS "
                           "BANCO, ")
@@ -128,8 +127,8 @@ BankAccountKey BankAccountKey::VerificaTipoContaCorrente(RunContext &ctx, const 
         if (key.banco != QLatin1String("000"))
             ValidaBanco(ctx, banco, key.conta, codEmpresa);
         else
-            ctx.error({M::itemBanco(), M::bancoDeveSerValido(conta, codEmpresa),
-                       M::resolverBanco()});
+            ctx.error(
+                {M::itemBanco(), M::bancoDeveSerValido(conta, codEmpresa), M::resolverBanco()});
         if (key.agencia == QLatin1String("0000"))
             ctx.error({M::itemAgencia(), M::agenciaDeveSerValida(conta, codEmpresa),
                        M::resolverAgencia()});
@@ -137,8 +136,8 @@ BankAccountKey BankAccountKey::VerificaTipoContaCorrente(RunContext &ctx, const 
             ctx.error({M::itemConta(), M::contaDeveSerValida(codEmpresa), M::resolverConta()});
     } else {
         if (key.banco == QLatin1String("000"))
-            ctx.error({M::itemBanco(), M::bancoNaoInformado(conta, codEmpresa),
-                       M::resolverBanco()});
+            ctx.error(
+                {M::itemBanco(), M::bancoNaoInformado(conta, codEmpresa), M::resolverBanco()});
         if (key.agencia == QLatin1String("0000"))
             ctx.error({M::itemAgencia(), M::agenciaNaoInformada(conta, codEmpresa),
                        M::resolverAgencia()});

@@ -46,9 +46,8 @@ struct BankAccountKey
     // classification (and returns an empty key), a missing bank, branch or account, and a bank
     // code not in the court's list.
     static BankAccountKey VerificaTipoContaCorrente(RunContext &ctx, const QString &tipoConta,
-                                                    const QString &codEmpresa,
-                                                    const QString &banco, const QString &agencia,
-                                                    const QString &conta);
+                                                    const QString &codEmpresa, const QString &banco,
+                                                    const QString &agencia, const QString &conta);
     // The same from the current row of a query built with the fragment, whose entity is in the
     // column EMPRESA.
     static BankAccountKey fromRow(RunContext &ctx, const ResultSet &row);

@@ -20,8 +20,8 @@
 #include "sicom/RunContext.h"
 
 #include <QAction>
-#include <QBrush>
 #include <QApplication>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -629,7 +629,8 @@ TEST_F(GenerationWindowTest, ABalanceDivergenceShowsTheErrosDosSaldosTab)
     ASSERT_TRUE(window->lastChecks().ready()) << messageTexts().join(u'\n').toStdString();
     bool told = false;
     for (const QString &text : messageTexts())
-        told = told || text.startsWith(QStringLiteral("Saldo dos Arquivos Gerados com divergencias!"));
+        told =
+            told || text.startsWith(QStringLiteral("Saldo dos Arquivos Gerados com divergencias!"));
     EXPECT_TRUE(told) << messageTexts().join(u'\n').toStdString();
     EXPECT_TRUE(window->isTabShown(TFrmGeraSicom::TabErrosSaldos));
     EXPECT_EQ(window->pageControl()->currentIndex(), int(TFrmGeraSicom::TabErrosSaldos));
@@ -649,10 +650,12 @@ TEST_F(GenerationWindowTest, ABalanceDivergenceShowsTheErrosDosSaldosTab)
     EXPECT_EQ(first.data().toString(), QStringLiteral("1.234,56"));
     EXPECT_EQ(model->index(0, BalanceErrorsModel::Ctb).data().toString(), QString());
     EXPECT_EQ(model->index(0, BalanceErrorsModel::Erro).data().toString(), QStringLiteral("ERRO"));
-    EXPECT_EQ(model->index(0, BalanceErrorsModel::Ctb).data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(0xA6, 0xCA, 0xF0));
-    EXPECT_EQ(model->index(0, BalanceErrorsModel::Erro).data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(0x00, 0xFF, 0xFF));
+    EXPECT_EQ(
+        model->index(0, BalanceErrorsModel::Ctb).data(Qt::BackgroundRole).value<QBrush>().color(),
+        QColor(0xA6, 0xCA, 0xF0));
+    EXPECT_EQ(
+        model->index(0, BalanceErrorsModel::Erro).data(Qt::BackgroundRole).value<QBrush>().color(),
+        QColor(0x00, 0xFF, 0xFF));
 
     // OPS: 50,00 then 1.234,56 (by amount, not by text), then the other way round.
     const auto ops = [model] {

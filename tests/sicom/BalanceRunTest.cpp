@@ -152,7 +152,8 @@ TEST_F(BalanceRunTest, ADivergenceIsShownAtTheEndAndListedByTheCommandLine)
     const CliRun missing = runCli({QStringLiteral("saldos"), QStringLiteral("--saida"),
                                    dir.filePath(QStringLiteral("outra"))});
     EXPECT_EQ(missing.exitCode, 3);
-    EXPECT_TRUE(missing.err.contains(QStringLiteral("não foi encontrada"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("não foi encontrada")))
+        << missing.err.toStdString();
     EXPECT_EQ(runCli({QStringLiteral("saldos")}).exitCode, 64);
 }
 

@@ -32,18 +32,18 @@ protected:
         state.Arq = QStringLiteral("OPS0315.TXT");
         state.Seq = 1;
         const ResultSet rows = Sql::select(
-            db.connection(), QStringLiteral("SELECT H.EMPRESA, ") +
-                                 BankAccountKey::PreparaSQL_ContaCorrente(QStringLiteral("H"),
-                                                                          contaTce) +
-                                 QStringLiteral(" H.NOME FROM DESCON H ORDER BY H.NOME"));
+            db.connection(),
+            QStringLiteral("SELECT H.EMPRESA, ") +
+                BankAccountKey::PreparaSQL_ContaCorrente(QStringLiteral("H"), contaTce) +
+                QStringLiteral(" H.NOME FROM DESCON H ORDER BY H.NOME"));
         std::vector<std::string> lines;
         ResultSet row = rows;
         for (row.first(); !row.eof(); row.next()) {
             const BankAccountKey key = BankAccountKey::fromRow(ctx, row);
-            lines.push_back(QStringList{key.tipoConta, key.banco, key.agencia, key.conta,
-                                        key.digVerif}
-                                .join(u'/')
-                                .toStdString());
+            lines.push_back(
+                QStringList{key.tipoConta, key.banco, key.agencia, key.conta, key.digVerif}
+                    .join(u'/')
+                    .toStdString());
         }
         return lines;
     }
@@ -146,10 +146,10 @@ TEST(BankCodesTest, CodesAreComparedAsWholeThreeDigitCodes)
         bool valid;
     };
     // "10" and "23" occur in the list's text ('104', '233') but are no codes.
-    const Case cases[] = {{"1", true},    {"001", true},  {"01", true},  {" 237 ", true},
-                          {"74", true},   {"756", true},  {"10", false}, {"23", false},
-                          {"0", false},   {"998", false}, {"", false},   {"0001", false},
-                          {"1a", false},  {"018", false}, {"901", true},  {"106", false}};
+    const Case cases[] = {{"1", true},   {"001", true},  {"01", true},  {" 237 ", true},
+                          {"74", true},  {"756", true},  {"10", false}, {"23", false},
+                          {"0", false},  {"998", false}, {"", false},   {"0001", false},
+                          {"1a", false}, {"018", false}, {"901", true}, {"106", false}};
     for (const Case &c : cases)
         EXPECT_EQ(BankAccountKey::bancoValido(QString::fromLatin1(c.banco)), c.valid) << c.banco;
 }
@@ -160,8 +160,8 @@ TEST_F(BankAccountKeyTest, ABankTypedWithoutZerosPassesAndIsWrittenPadded)
 {
     RunContext &ctx = monthly(1, {QStringLiteral("OPS")});
     const BankAccountKey key = BankAccountKey::VerificaTipoContaCorrente(
-        ctx, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"),
-        QStringLiteral("12"), QStringLiteral("4321-X"));
+        ctx, QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("12"),
+        QStringLiteral("4321-X"));
     EXPECT_EQ(key.banco, QStringLiteral("001"));
     EXPECT_EQ(key.agencia, QStringLiteral("0012"));
     EXPECT_EQ(key.conta, QStringLiteral("000000004321"));

@@ -27,12 +27,12 @@ std::optional<Money> amountOf(const QString &text)
 QString BalanceErrorsModel::fieldName(int column)
 {
     static const QStringList names{
-        QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTA"),
-        QStringLiteral("DIGVERIF"), QStringLiteral("TIPOCONTA"), QStringLiteral("TIPO"),
-        QStringLiteral("FONTERECURSO"), QStringLiteral("CTB"), QStringLiteral("EXT"),
-        QStringLiteral("AEX"), QStringLiteral("REC"), QStringLiteral("ARE"),
-        QStringLiteral("OPS"), QStringLiteral("AOP"), QStringLiteral("TRB"),
-        QStringLiteral("TFR"), QStringLiteral("ERRO")};
+        QStringLiteral("BANCO"),        QStringLiteral("AGENCIA"),   QStringLiteral("CONTA"),
+        QStringLiteral("DIGVERIF"),     QStringLiteral("TIPOCONTA"), QStringLiteral("TIPO"),
+        QStringLiteral("FONTERECURSO"), QStringLiteral("CTB"),       QStringLiteral("EXT"),
+        QStringLiteral("AEX"),          QStringLiteral("REC"),       QStringLiteral("ARE"),
+        QStringLiteral("OPS"),          QStringLiteral("AOP"),       QStringLiteral("TRB"),
+        QStringLiteral("TFR"),          QStringLiteral("ERRO")};
     return names.value(column);
 }
 
@@ -102,17 +102,17 @@ void BalanceErrorsModel::sort(int column, Qt::SortOrder order)
     const QString field = fieldName(column);
     const bool amounts = isAmount(column);
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(m_rows.begin(), m_rows.end(),
-                     [&](const DataPacketRow &a, const DataPacketRow &b) {
-                         const DataPacketRow &x = order == Qt::AscendingOrder ? a : b;
-                         const DataPacketRow &y = order == Qt::AscendingOrder ? b : a;
-                         if (amounts)
-                             return amountOf(x.value(field)).value_or(Money::fromRaw(
-                                        std::numeric_limits<qint64>::min())) <
-                                    amountOf(y.value(field)).value_or(Money::fromRaw(
-                                        std::numeric_limits<qint64>::min()));
-                         return x.value(field) < y.value(field);
-                     });
+    std::stable_sort(
+        m_rows.begin(), m_rows.end(), [&](const DataPacketRow &a, const DataPacketRow &b) {
+            const DataPacketRow &x = order == Qt::AscendingOrder ? a : b;
+            const DataPacketRow &y = order == Qt::AscendingOrder ? b : a;
+            if (amounts)
+                return amountOf(x.value(field))
+                           .value_or(Money::fromRaw(std::numeric_limits<qint64>::min())) <
+                       amountOf(y.value(field))
+                           .value_or(Money::fromRaw(std::numeric_limits<qint64>::min()));
+            return x.value(field) < y.value(field);
+        });
     // The grid keeps no persistent index beyond its current cell, which ORDENA_GRID moves to
     // the first row afterwards.
     const QModelIndexList persistent = persistentIndexList();

@@ -15,8 +15,24 @@ class BalanceErrorsModel : public QAbstractTableModel
     Q_OBJECT
 public:
     enum Column {
-        Banco, Agencia, Conta, DigVerif, TipoConta, Tipo, FonteRecurso,
-        Ctb, Ext, Aex, Rec, Are, Ops, Aop, Trb, Tfr, Erro, Count
+        Banco,
+        Agencia,
+        Conta,
+        DigVerif,
+        TipoConta,
+        Tipo,
+        FonteRecurso,
+        Ctb,
+        Ext,
+        Aex,
+        Rec,
+        Are,
+        Ops,
+        Aop,
+        Trb,
+        Tfr,
+        Erro,
+        Count
     };
 
     using QAbstractTableModel::QAbstractTableModel;
