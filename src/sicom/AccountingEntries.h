@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class RunContext;
 
@@ -36,7 +37,12 @@ enum class JournalSource { Receit, DesAld, PKEmp, OrdPgSeq, Extra, Conta, Banco 
 // returns true (the event, the entry key...).
 struct LncCriterion
 {
-    JournalSource source = JournalSource::PKEmp;
+    LncCriterion(JournalSource source, QString value,
+                 std::function<bool(const JournalLine &)> also = {})
+        : source(source), value(std::move(value)), also(std::move(also))
+    {}
+
+    JournalSource source;
     QString value;
     std::function<bool(const JournalLine &)> also;
 };

@@ -69,7 +69,7 @@ QList<int> vincularArquivos(RunContext &ctx)
                                {QStringLiteral("codUnidade"), QStringLiteral("1")},
                                {QStringLiteral("rubrica"), QStringLiteral("111220100")},
                                {QStringLiteral("valor"), QStringLiteral("100.00")}});
-        keyed << GravaLNC(ctx, {JournalSource::Receit, QStringLiteral("007"), {}}, QStringLiteral("01"),
+        keyed << GravaLNC(ctx, {JournalSource::Receit, QStringLiteral("007")}, QStringLiteral("01"),
                           15);
     }
     const auto eventoEmpenho = [](const JournalLine &l) {
@@ -96,12 +96,12 @@ QList<int> vincularArquivos(RunContext &ctx)
                              {QStringLiteral("codUnidade"), QStringLiteral("1")},
                              {QStringLiteral("nroOP"), QStringLiteral("OP 12/2015")},
                              {QStringLiteral("valor"), QStringLiteral("300.00")}});
-        keyed << GravaLNC(ctx, {JournalSource::PKEmp, QStringLiteral(" 55 "), {}},
+        keyed << GravaLNC(ctx, {JournalSource::PKEmp, QStringLiteral(" 55 ")},
                           QStringLiteral("10"), 60);
         // February's revenue and April's are not lines of the month.
-        keyed << GravaLNC(ctx, {JournalSource::Receit, QStringLiteral("2"), {}}, QStringLiteral("10"),
+        keyed << GravaLNC(ctx, {JournalSource::Receit, QStringLiteral("2")}, QStringLiteral("10"),
                           60);
-        keyed << GravaLNC(ctx, {JournalSource::Receit, QStringLiteral("9"), {}}, QStringLiteral("10"),
+        keyed << GravaLNC(ctx, {JournalSource::Receit, QStringLiteral("9")}, QStringLiteral("10"),
                           60);
     }
     return keyed;

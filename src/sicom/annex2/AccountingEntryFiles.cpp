@@ -449,8 +449,8 @@ void ANEXO_II_LNC(RunContext &ctx)
                 "CODIGO_PAT"});
     file.close();
 
-    // The key list of the run, beside the error log.
-    const QString chaveLnc =
-        QFileInfo(ctx.log.logFilePath()).absoluteDir().filePath(QStringLiteral("CHAVE_LNC.XML"));
-    ctx.entries().keyPacket().save(chaveLnc);
+    // The key list of the run, beside the error log (whose folder may not exist yet).
+    const QDir folder = QFileInfo(ctx.log.logFilePath()).absoluteDir();
+    QDir().mkpath(folder.path());
+    ctx.entries().keyPacket().save(folder.filePath(QStringLiteral("CHAVE_LNC.XML")));
 }
