@@ -198,6 +198,35 @@ QStringList criterionCodes(const QString &criterion)
     return codes;
 }
 
+QList<SourceCode> sourceCodes(const QSqlDatabase &db, const QString &kind,
+                              const QString &criterion)
+{
+    QString sql;
+    QVariantList values;
+    if (kind == QLatin1String("FONGRUPO")) {
+        sql = QStringLiteral("SELECT FonGrupo AS Codigo, FonGrupoDesc AS Descricao FROM FONGRUPO "
+                             "ORDER BY 1");
+    } else {
+        sql = QStringLiteral("SELECT FonCodigo AS Codigo, FonCodigoDesc AS Descricao FROM "
+                             "FONCODIGO ");
+        QStringList marks;
+        for (const QString &code : criterionCodes(criterion)) {
+            marks << QStringLiteral("?");
+            values << code;
+        }
+        if (!marks.isEmpty())
+            sql += QStringLiteral("WHERE FonCodigo IN (") + marks.join(QLatin1Char(',')) +
+                   QStringLiteral(") ");
+        sql += QStringLiteral("ORDER BY 1");
+    }
+    const ResultSet rows = Sql::select(db, sql, values);
+    QList<SourceCode> codes;
+    for (int i = 0; i < rows.size(); ++i)
+        codes.append({rows.text(i, QStringLiteral("CODIGO")).trimmed(),
+                      rows.text(i, QStringLiteral("DESCRICAO")).trimmed()});
+    return codes;
+}
+
 int apply(const QSqlDatabase &db, const QList<FundSourceItem> &items)
 {
     TransactionGuard transaction(db);

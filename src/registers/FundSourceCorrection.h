@@ -79,6 +79,17 @@ QList<FundSourceItem> filterByCategoria(const QList<FundSourceItem> &items, cons
 // The codes of a criterion ("'1','2'" gives 1 and 2).
 QStringList criterionCodes(const QString &criterion);
 
+// The codes a wrong group ("FONGRUPO") or especificação ("FONCODIGO") may take, with their
+// descriptions: every group; the especificações of the criterion (all when it is empty).
+// Throws SicomError.
+struct SourceCode
+{
+    QString codigo;
+    QString descricao;
+};
+QList<SourceCode> sourceCodes(const QSqlDatabase &db, const QString &kind,
+                              const QString &criterion = {});
+
 // Writes the chosen codes of every corrected item back to its tables (bank account: DESCON;
 // expense: DESDIS and DESORC; revenue: RECORC and RECDIS), all in one transaction: a corrected
 // detail also writes the sub-detail, and a detail without any sub-detail first receives the
