@@ -65,6 +65,7 @@ ConfigFonteRecursoWindow::ConfigFonteRecursoWindow(AppContext &context, QWidget 
     m_grid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_grid->setSortingEnabled(true);
     m_grid->verticalHeader()->hide();
+    m_grid->setWordWrap(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->installEventFilter(this);
     layout->addWidget(m_grid, 1);
