@@ -6,6 +6,8 @@
 #include "app/registers/AltOrgUnidDialog.h"
 #include "app/registers/CadResponsavelWindow.h"
 #include "app/registers/CadTceEnvioWindow.h"
+#include "app/registers/ConfigFonteRecursoWindow.h"
+#include "app/registers/ConfigVinculoDialog.h"
 #include "app/registers/ControleDocumentoDialog.h"
 #include "app/registers/EntidadeWindow.h"
 #include "app/registers/MunicipioDialog.h"
@@ -46,6 +48,12 @@ WindowRegistry WindowRegistry::standard()
     });
     registry.add(QStringLiteral("TFrmControleDocumento"), [](AppContext &context, QWidget *parent) {
         return new ControleDocumentoDialog(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmConfigFonteRecurso"), [](AppContext &context, QWidget *parent) {
+        return new ConfigFonteRecursoWindow(context, parent);
+    });
+    registry.add(QStringLiteral("TFrmConfigVinculo"), [](AppContext &context, QWidget *parent) {
+        return new ConfigVinculoDialog(context, parent);
     });
     return registry;
 }

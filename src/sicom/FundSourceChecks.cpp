@@ -86,6 +86,21 @@ qint64 entityNumber(const RunState &state)
 
 } // namespace
 
+bool isValidGroup(const QString &fongrupo)
+{
+    return validGroups().contains(fongrupo);
+}
+
+bool isValidEspecificacao(const QString &foncodigo)
+{
+    return especificacoesValidas().contains(foncodigo);
+}
+
+bool isValidDetail(const QString &vingrupo)
+{
+    return validDetails().contains(vingrupo);
+}
+
 void checkCodes(PreCheckContext &ctx)
 {
     const bool monthly = ctx.monthly();
@@ -132,11 +147,11 @@ void checkCodes(PreCheckContext &ctx)
             else
                 ctx.error(M::topicoFonteDeRecurso(), item, message, kindMenu(kind) + reason);
         };
-        if (!validGroups().contains(group))
+        if (!isValidGroup(group))
             report(M::grupoInvalido());
-        if (!especificacoesValidas().contains(especificacao))
+        if (!isValidEspecificacao(especificacao))
             report(M::especificacaoInvalida());
-        if (!validDetails().contains(detail))
+        if (!isValidDetail(detail))
             report(M::detalhamentoInvalido());
     }
 }

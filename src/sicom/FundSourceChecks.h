@@ -9,6 +9,12 @@ struct PreCheckContext;
 // chosen entity only (CodENTIDADE), a planning run at every entity, unless said otherwise.
 namespace FundSourceChecks {
 
+// The court's codes for each part of a fund source (group, especificação, detail), compared
+// with the code as stored.
+bool isValidGroup(const QString &fongrupo);
+bool isValidEspecificacao(const QString &foncodigo);
+bool isValidDetail(const QString &vingrupo);
+
 // Every fund-source code in use on expense accounts of the ledger (DESDIS, FICHA_EXTRA null),
 // expense lines of the budget (DESORC) and open bank accounts (DESCON) must be a valid group,
 // especificação and detail. Each invalid part is an error entry, except on bank accounts of a

@@ -66,27 +66,73 @@ QString FundSourceCompatibility::natureKey(const QString &codreOrigem)
 bool FundSourceCompatibility::isCompatible(const QString &codreOrigem, const QString &fongrupo,
                                            const QString &foncodigo, const QString &vingrupo) const
 {
+    const Assessment a = assess(codreOrigem, fongrupo, foncodigo, vingrupo);
+    if (!a.natureFound)
+        return false;
+    // A source the nature does not list for its group and especificação is not the detail
+    // rule's business.
+    return a.sourceRows == 0 || a.detailOk;
+}
+
+FundSourceCompatibility::Assessment
+FundSourceCompatibility::assess(const QString &codreOrigem, const QString &fongrupo,
+                                const QString &foncodigo, const QString &vingrupo) const
+{
+    Assessment a;
     const auto nature = m_natures.constFind(natureKey(codreOrigem));
     if (nature == m_natures.constEnd())
-        return false;
+        return a;
+    a.natureFound = true;
+    const QList<Source> &sources = nature.value();
+    if (sources.isEmpty())
+        return a;
 
     const QString group = groupText(fongrupo);
     const QString especificacao = textoEspecificacao(foncodigo);
     QList<const Source *> rows;
-    for (const Source &source : nature.value())
-        if (source.fongrupo == group && source.foncodigo == especificacao)
+    bool groupFound = false;
+    for (const Source &source : sources) {
+        if (source.fongrupo != group)
+            continue;
+        groupFound = true;
+        if (source.foncodigo == especificacao)
             rows.append(&source);
-    if (rows.isEmpty())
-        return true;
-    if (rows.first()->vingrupo.left(2) == QLatin1String("XX"))
-        return true;
+    }
+    a.sourceRows = int(rows.size());
+    a.groupOk = groupFound;
+    a.especificacaoOk = !rows.isEmpty();
 
     const QString detail = vingrupo.trimmed();
-    for (const Source *source : std::as_const(rows)) {
-        if (source->vingrupo == QLatin1String("5XX") && detail.startsWith(QLatin1Char('5')))
-            return true;
-        if (source->vingrupo == detail)
-            return true;
+    if (rows.isEmpty()) {
+        a.detailOk = false;
+    } else if (rows.first()->vingrupo.left(2) == QLatin1String("XX")) {
+        a.detailOk = true;
+    } else {
+        a.detailOk = false;
+        for (const Source *source : std::as_const(rows)) {
+            if ((source->vingrupo == QLatin1String("5XX") && detail.startsWith(QLatin1Char('5'))) ||
+                source->vingrupo == detail) {
+                a.detailOk = true;
+                break;
+            }
+        }
     }
-    return false;
+
+    const auto addOnce = [](QStringList &list, const QString &code) {
+        if (!list.contains(code))
+            list.append(code);
+    };
+    if (!a.groupOk)
+        for (const Source &source : sources)
+            addOnce(a.groups, source.fongrupo);
+    if (!a.especificacaoOk)
+        for (const Source &source : sources)
+            addOnce(a.especificacoes, source.foncodigo);
+    if (!a.detailOk)
+        for (const Source &source : sources) {
+            addOnce(a.details, source.vingrupo);
+            if (source.vingrupo.left(2) == QLatin1String("XX"))
+                break;
+        }
+    return a;
 }

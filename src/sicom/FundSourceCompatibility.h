@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The court's table of the fund sources each revenue nature accepts (TCEMS_VALIDA_FONTE_REC.XML
 // of the shared-tables folder): one row per nature, CODRE with dots ("1112.50.01",
@@ -47,6 +48,28 @@ public:
     //   begins with 5.
     bool isCompatible(const QString &codreOrigem, const QString &fongrupo, const QString &foncodigo,
                       const QString &vingrupo) const;
+
+    // Each part of a revenue account's fund source weighed against its nature's rows, for the
+    // correction of the sources: the group must be among the nature's groups, the
+    // especificação among the rows of that group, and the detail among the rows of that group
+    // and especificação (the detail rule of isCompatible, and no row at all is a wrong detail).
+    // The allowed codes of a wrong part are listed in the table's order, without repeats;
+    // the details stop after the first that accepts every detail.
+    struct Assessment
+    {
+        bool natureFound = false;
+        bool groupOk = true;
+        bool especificacaoOk = true;
+        bool detailOk = true;
+        // Rows of the nature with the account's group and especificação.
+        int sourceRows = 0;
+        QStringList groups;
+        QStringList especificacoes;
+        QStringList details;
+        bool ok() const { return natureFound && groupOk && especificacaoOk && detailOk; }
+    };
+    Assessment assess(const QString &codreOrigem, const QString &fongrupo,
+                      const QString &foncodigo, const QString &vingrupo) const;
 
     bool isEmpty() const { return m_natures.isEmpty(); }
 
