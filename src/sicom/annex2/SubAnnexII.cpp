@@ -1,5 +1,6 @@
 #include "sicom/annex2/SubAnnexII.h"
 
+#include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
 namespace SubAnnexII {
@@ -36,7 +37,9 @@ const QList<FileRoutine> &routines()
             pending("REC", "ARQUIVO DAS RECEITAS"),
             pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
             pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
-            pending("COB", "ARQUIVO DO CADASTRO DE OBRAS"),
+            FileRoutine::make(QStringLiteral("COB"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO CADASTRO DE OBRAS"),
+                              {CarriedOverLayouts::cob()}, &ANEXO_II_COB),
             pending("EMP", "ARQUIVO DOS EMPENHOS"),
             pending("ANL", "ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
             pending("EOC", "ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
@@ -46,7 +49,10 @@ const QList<FileRoutine> &routines()
             pending("AEX", "ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
             pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
             pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
-            pending("RSP", "ARQUIVO DOS RESTOS A PAGAR"),
+            FileRoutine::make(QStringLiteral("RSP"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS RESTOS A PAGAR"),
+                              {CarriedOverLayouts::rsp(), CarriedOverLayouts::rspEncampacao()},
+                              &ANEXO_II_RSP),
             pending("CON", "ARQUIVO DOS CONTRATOS"),
             pending("CVC", "ARQUIVO DOS VEÍCULOS E CONSUMO DE COMBUSTÍVEL"),
             pending("ECL", "ARQUIVO DO ESTOQUE DE COMBUSTÍVEIS E LUBRIFICANTES"),
