@@ -96,15 +96,18 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     for (const FileRoutine &file : FileRegistry::written(RunType::SubAnnexII))
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
-                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT")}));
+                                    QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
+                                    QStringLiteral("COB0315.TXT"), QStringLiteral("RSP0315.TXT")}));
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser.
+    // accountant, internal controller and legal adviser; COB: the executive's two works; RSP:
+    // the four of its eight commitments of 2014 paid in March.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
-                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7")}));
+                           QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
+                           QStringLiteral("COB0315.TXT 3"), QStringLiteral("RSP0315.TXT 5")}));
 }
 
 } // namespace
