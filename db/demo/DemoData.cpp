@@ -1233,19 +1233,18 @@ private:
         const int processada = 28001;
         const int naoProcessada = 28002;
         for (const int ficha : {processada, naoProcessada})
-            insert(QStringLiteral("DESDIS"),
-                   {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
-                    QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
-                    QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
-                    QStringLiteral("EXTRA"), QStringLiteral("BALCO"), QStringLiteral("DOTAC"),
-                    QStringLiteral("RPROC")},
-                   {number(ficha), number(entity), text(codlo), text(QStringLiteral("1")),
-                    text(QStringLiteral("00")), text(QStringLiteral("000")),
-                    text(QStringLiteral("000")), text(QStringLiteral("N")),
-                    text(ficha == processada ? QStringLiteral("321110100")
-                                             : QStringLiteral("321120100")),
-                    money(0),
-                    text(ficha == processada ? QStringLiteral("S") : QStringLiteral("N"))});
+            insert(
+                QStringLiteral("DESDIS"),
+                {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
+                 QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                 QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("EXTRA"),
+                 QStringLiteral("BALCO"), QStringLiteral("DOTAC"), QStringLiteral("RPROC")},
+                {number(ficha), number(entity), text(codlo), text(QStringLiteral("1")),
+                 text(QStringLiteral("00")), text(QStringLiteral("000")),
+                 text(QStringLiteral("000")), text(QStringLiteral("N")),
+                 text(ficha == processada ? QStringLiteral("321110100")
+                                          : QStringLiteral("321120100")),
+                 money(0), text(ficha == processada ? QStringLiteral("S") : QStringLiteral("N"))});
 
         static const char *const firms[] = {
             "CONSTRUTORA VALE DO IVINHEMA LTDA", "COMERCIAL DOURADENSE DE MATERIAIS LTDA",
@@ -1267,8 +1266,8 @@ private:
             const bool processed = kind < 2;
             const int pkemp = 28001 + i;
             nempg += int(random.between(1, 9));
-            const QDate datae = QDate(2014, 2, 1).addDays(i * 300 / count +
-                                                          random.between(0, 300 / count / 2));
+            const QDate datae =
+                QDate(2014, 2, 1).addDays(i * 300 / count + random.between(0, 300 / count / 2));
             const PlanAction &a = *actions.at(int(random.between(0, actions.size() - 1)));
             const BudgetLine &line = a.lines.at(int(random.between(0, a.lines.size() - 1)));
             const ActionTemplate &t = *a.action;
@@ -1277,28 +1276,40 @@ private:
             const qint64 cents = random.cents(50000, 2000000);
             const int codif = firstCreditor + int(random.between(0, 3));
             insert(QStringLiteral("DESPES"),
-                   {QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"),
-                    QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("CATEGORIA"),
-                    QStringLiteral("GRUPO"), QStringLiteral("VADEM"), QStringLiteral("CODIF"),
-                    QStringLiteral("PRODU"), QStringLiteral("CFPRO_ANT"),
-                    QStringLiteral("CATEC_ANT"), QStringLiteral("CODLO_ANT"),
-                    QStringLiteral("CODUNI_MS"), QStringLiteral("ANO_RESTO"),
-                    QStringLiteral("TPEM_RESTO"), QStringLiteral("VAORIGINAL"),
-                    QStringLiteral("FRG"), QStringLiteral("FRC"), QStringLiteral("VINGRUPO"),
-                    QStringLiteral("VINCODIGO"), QStringLiteral("SUBEM")},
-                   {number(pkemp), number(nempg),
-                    number(processed ? processada : naoProcessada), date(datae),
-                    text(QStringLiteral("OR")), text(QStringLiteral("0")),
-                    text(QStringLiteral("1")), money(cents), number(codif),
+                   {QStringLiteral("PKEMP"),      QStringLiteral("NEMPG"),
+                    QStringLiteral("FICHA"),      QStringLiteral("DATAE"),
+                    QStringLiteral("TPEM"),       QStringLiteral("CATEGORIA"),
+                    QStringLiteral("GRUPO"),      QStringLiteral("VADEM"),
+                    QStringLiteral("CODIF"),      QStringLiteral("PRODU"),
+                    QStringLiteral("CFPRO_ANT"),  QStringLiteral("CATEC_ANT"),
+                    QStringLiteral("CODLO_ANT"),  QStringLiteral("CODUNI_MS"),
+                    QStringLiteral("ANO_RESTO"),  QStringLiteral("TPEM_RESTO"),
+                    QStringLiteral("VAORIGINAL"), QStringLiteral("FRG"),
+                    QStringLiteral("FRC"),        QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO"),  QStringLiteral("SUBEM")},
+                   {number(pkemp),
+                    number(nempg),
+                    number(processed ? processada : naoProcessada),
+                    date(datae),
+                    text(QStringLiteral("OR")),
+                    text(QStringLiteral("0")),
+                    text(QStringLiteral("1")),
+                    money(cents),
+                    number(codif),
                     text(QStringLiteral("%1 - EXERCÍCIO DE 2014").arg(t.name.toUpper())),
                     text(QStringLiteral("%1.%2.%3.%4")
                              .arg(t.function, t.subfunction, a.programme, t.projativ)),
                     text(line.element + QStringLiteral(".00")),
                     text(t.organ.left(2) + t.organ.mid(3, 2) + QStringLiteral("01")),
                     text(i % 2 == 0 ? QStringLiteral("01") : QString()),
-                    text(QStringLiteral("2014")), text(QStringLiteral("OR")), money(cents),
-                    text(line.fund.group), text(line.fund.codigo), text(line.fund.detail),
-                    text(QStringLiteral("000")), number(1)});
+                    text(QStringLiteral("2014")),
+                    text(QStringLiteral("OR")),
+                    money(cents),
+                    text(line.fund.group),
+                    text(line.fund.codigo),
+                    text(line.fund.detail),
+                    text(QStringLiteral("000")),
+                    number(1)});
 
             // Processed: liquidated in 2014; not processed: liquidated in March when paid.
             const bool paid = kind == 0 || kind == 2;
@@ -1336,14 +1347,15 @@ private:
                     QStringLiteral("DTPAG")},
                    {number(pkemp), number(1), number(1), date(liquidation), money(cents),
                     money(cents), date(payment)});
-            insert(QStringLiteral("ORDPAG"),
-                   {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"),
-                    QStringLiteral("PRODU"), QStringLiteral("DTPAG"), QStringLiteral("VALOR"),
-                    QStringLiteral("COMP")},
-                   {number(ordpg), number(ordpg), number(entity),
-                    text(QStringLiteral("PAGAMENTO DE RESTOS A PAGAR DE 2014 - EMPENHO %1")
-                             .arg(nempg)),
-                    date(payment), money(cents), text(QStringLiteral("S"))});
+            insert(
+                QStringLiteral("ORDPAG"),
+                {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"),
+                 QStringLiteral("PRODU"), QStringLiteral("DTPAG"), QStringLiteral("VALOR"),
+                 QStringLiteral("COMP")},
+                {number(ordpg), number(ordpg), number(entity),
+                 text(
+                     QStringLiteral("PAGAMENTO DE RESTOS A PAGAR DE 2014 - EMPENHO %1").arg(nempg)),
+                 date(payment), money(cents), text(QStringLiteral("S"))});
             insert(QStringLiteral("SUBORD"),
                    {QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
                     QStringLiteral("VALOR")},
@@ -1369,9 +1381,8 @@ private:
     void writeWorks(DemoRandom &random)
     {
         const int entity = 1;
-        static const char *const works[] = {
-            "PAVIMENTAÇÃO ASFÁLTICA COM DRENAGEM DE ÁGUAS PLUVIAIS",
-            "CONSTRUÇÃO DE CENTRO DE EDUCAÇÃO INFANTIL"};
+        static const char *const works[] = {"PAVIMENTAÇÃO ASFÁLTICA COM DRENAGEM DE ÁGUAS PLUVIAIS",
+                                            "CONSTRUÇÃO DE CENTRO DE EDUCAÇÃO INFANTIL"};
         section(QStringLiteral("Obras em andamento e seus fiscais"));
         for (int w = 0; w < 2 * m_scale; ++w) {
             const int code = 2801 + w;
@@ -1390,16 +1401,15 @@ private:
                    {number(code), text(name), text(cpf)});
             insert(QStringLiteral("CADOBRA"),
                    {QStringLiteral("SEQUENCIAL"), QStringLiteral("ANO"),
-                    QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE"),
-                    QStringLiteral("QUANT"), QStringLiteral("LAT_INICIAL"),
-                    QStringLiteral("LONG_INICIAL"), QStringLiteral("LOCALIZACAO"),
-                    QStringLiteral("BAIRRO"), QStringLiteral("EMPRESA"),
-                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                    QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE"), QStringLiteral("QUANT"),
+                    QStringLiteral("LAT_INICIAL"), QStringLiteral("LONG_INICIAL"),
+                    QStringLiteral("LOCALIZACAO"), QStringLiteral("BAIRRO"),
+                    QStringLiteral("EMPRESA"), QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
                    {number(code), number(w % 2 == 0 ? 2015 : 2014),
                     text(QString::fromUtf8(works[w % 2]) + QStringLiteral(" - ") + street),
-                    text(QStringLiteral("12")), number(quantity), text(latitude),
-                    text(longitude), text(street + QStringLiteral(", ") + houseNumber),
-                    text(district), number(entity), text(QStringLiteral("EM ANDAMENTO")),
+                    text(QStringLiteral("12")), number(quantity), text(latitude), text(longitude),
+                    text(street + QStringLiteral(", ") + houseNumber), text(district),
+                    number(entity), text(QStringLiteral("EM ANDAMENTO")),
                     number(w % 2 == 0 ? 180 : 360)});
             insert(QStringLiteral("CADOBRAFISCAL"),
                    {QStringLiteral("NUMOBRA"), QStringLiteral("NUMFISCAL")},

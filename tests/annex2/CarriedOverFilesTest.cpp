@@ -87,8 +87,7 @@ TEST(CarriedOverTest, AllotmentOfOriginTakesTheUnit)
     };
     for (const Case &c : cases)
         EXPECT_EQ(CarriedOver::dotacaoOrigem(QString::fromLatin1(c.dotacao),
-                                             QString::fromLatin1(c.codUniMs),
-                                             QStringLiteral("07")),
+                                             QString::fromLatin1(c.codUniMs), QStringLiteral("07")),
                   QString::fromLatin1(c.esperado))
             << c.dotacao << " / " << c.codUniMs;
 }
@@ -105,10 +104,10 @@ TEST_F(CarriedOverFilesTest, CobOfTheExecutiveWithAWorkMissingItsData)
     EXPECT_TRUE(producedAsExpected(QStringLiteral("COB0315.TXT")));
     EXPECT_TRUE(inLayouts(QStringLiteral("COB"), QStringLiteral("COB0315.TXT")));
     const std::vector<std::string> want{
-        cob("CPF do Fiscal de Obra", 2, QStringLiteral("O CPF do Fiscal de Obra é inválido. Obra: 13"),
-            CadastroFiscais),
-        cob("Endereço da Obra", 3, QStringLiteral("O Endereço da Obra não pode ser vazio. Obra: 14"),
-            Obras),
+        cob("CPF do Fiscal de Obra", 2,
+            QStringLiteral("O CPF do Fiscal de Obra é inválido. Obra: 13"), CadastroFiscais),
+        cob("Endereço da Obra", 3,
+            QStringLiteral("O Endereço da Obra não pode ser vazio. Obra: 14"), Obras),
         cob("Bairro da Obra", 3, QStringLiteral("O Bairro da Obra não pode ser vazio. Obra: 14"),
             Obras),
         // No inspector: one entry, not one for the name and one for the CPF.
@@ -131,8 +130,7 @@ TEST_F(CarriedOverFilesTest, CobWorksWhoseCodeOrQuantityDoNotFit)
         producedAsExpected(QStringLiteral("COB0315.TXT"), QStringLiteral("COB0315_FUNDO.TXT")));
     const std::vector<std::string> want{
         cob("Nome do Fiscal de Obra", 1,
-            QStringLiteral("O Nome do Fiscal de Obra não pode ser vazio. Obra: 31"),
-            FiscaisDaObra),
+            QStringLiteral("O Nome do Fiscal de Obra não pode ser vazio. Obra: 31"), FiscaisDaObra),
         cob("Código da Obra", 2,
             QStringLiteral("O Código da Obra não pode conter mais que 4 Digitos. Obra: 12345"),
             Obras),
@@ -161,10 +159,11 @@ TEST_F(CarriedOverFilesTest, CobWithoutOrganCodeIsLoggedOnceOnTheFirstLine)
     RunContext &c = monthly(1, {QStringLiteral("COB")});
     state.EdtOrgao.clear();
     ANEXO_II_COB(c);
-    const std::string organ = cob("Código do Órgão", 1,
-                                  QStringLiteral("O código do órgão da Entidade \"1\" não pode ser "
-                                                 "vazio"),
-                                  QStringLiteral("SICOM > Configurações > Entidade > Campo Órgão "));
+    const std::string organ =
+        cob("Código do Órgão", 1,
+            QStringLiteral("O código do órgão da Entidade \"1\" não pode ser "
+                           "vazio"),
+            QStringLiteral("SICOM > Configurações > Entidade > Campo Órgão "));
     const std::vector<std::string> logged = entries();
     EXPECT_EQ(std::count(logged.begin(), logged.end(), organ), 1);
     EXPECT_EQ(logged.front(), organ);
@@ -175,8 +174,8 @@ TEST(CarriedOverTest, UnitsOfMeasureOfTheCourt)
     for (const char *valid : {"01", "1", " 7 ", "11", "17", "21", "24", "31", "33", "41", "42",
                               "51", "54", "61", "62", "99"})
         EXPECT_TRUE(CarriedOver::unidadeMedidaValida(QString::fromLatin1(valid))) << valid;
-    for (const char *invalid : {"", "00", "08", "10", "18", "25", "34", "43", "55", "63", "98",
-                                "UN", "011", "M2"})
+    for (const char *invalid :
+         {"", "00", "08", "10", "18", "25", "34", "43", "55", "63", "98", "UN", "011", "M2"})
         EXPECT_FALSE(CarriedOver::unidadeMedidaValida(QString::fromLatin1(invalid))) << invalid;
 }
 

@@ -136,24 +136,23 @@ namespace CarriedOverLayouts {
 const RecordLayout &rsp()
 {
     static const RecordLayout layout(
-        QStringLiteral("10"),
-        {field("CODORGAO", "N", 2), field("zeros", "N", 21),
-         field("DOTORIGP2002", "CPFSemPontos", 23), field("NROEMPENHO", "N", 6),
-         field("DTEMPENHO", "DSBarra", 8), field("NomeCredor", "S", 50),
-         field("VlOriginal", "V", 13), field("VlOriginalSaldo", "V", 13),
-         field("VlBaixaPgto", "V", 13)});
+        QStringLiteral("10"), {field("CODORGAO", "N", 2), field("zeros", "N", 21),
+                               field("DOTORIGP2002", "CPFSemPontos", 23),
+                               field("NROEMPENHO", "N", 6), field("DTEMPENHO", "DSBarra", 8),
+                               field("NomeCredor", "S", 50), field("VlOriginal", "V", 13),
+                               field("VlOriginalSaldo", "V", 13), field("VlBaixaPgto", "V", 13)});
     return layout;
 }
 
 const RecordLayout &rspEncampacao()
 {
-    static const RecordLayout layout(
-        QStringLiteral("12"),
-        {field("CODORGAO", "N", 2), field("zeros", "N", 21),
-         field("DOTORIGP2002", "CPFSemPontos", 23), field("NROEMPENHO", "N", 6),
-         field("DTEMPENHO", "DSBarra", 8), field("NomeCredor", "S", 50), field("fixo", "S", 2),
-         field("codOrgaoAtribuicao", "N", 2), field("UnidAnt", "N", 2),
-         field("VlOriginal", "V", 13), blanks(20)});
+    static const RecordLayout layout(QStringLiteral("12"),
+                                     {field("CODORGAO", "N", 2), field("zeros", "N", 21),
+                                      field("DOTORIGP2002", "CPFSemPontos", 23),
+                                      field("NROEMPENHO", "N", 6), field("DTEMPENHO", "DSBarra", 8),
+                                      field("NomeCredor", "S", 50), field("fixo", "S", 2),
+                                      field("codOrgaoAtribuicao", "N", 2), field("UnidAnt", "N", 2),
+                                      field("VlOriginal", "V", 13), blanks(20)});
     return layout;
 }
 
@@ -163,10 +162,9 @@ const RecordLayout &cob()
         QStringLiteral("10"),
         {field("CODORGAO", "N", 2), field("CodUnidade", "N", 2), field("CODOBRA", "N", 4),
          field("ANOOBRA", "N", 4), field("ESPECIFICACAO", "S", 100), field("Latitude", "N", 8),
-         field("Longitude", "N", 8), field("UnidadeMedida", "S", 2),
-         field("Quantidade", "N", 5), field("enderecoObra", "S", 100),
-         field("bairroObra", "S", 20), field("NOMEFISCALOBRA", "S", 50),
-         field("CPFFISCALOBRA", "CPFSemPontos", 11)});
+         field("Longitude", "N", 8), field("UnidadeMedida", "S", 2), field("Quantidade", "N", 5),
+         field("enderecoObra", "S", 100), field("bairroObra", "S", 20),
+         field("NOMEFISCALOBRA", "S", 50), field("CPFFISCALOBRA", "CPFSemPontos", 11)});
     return layout;
 }
 
@@ -211,8 +209,7 @@ void ANEXO_II_COB(RunContext &ctx)
     if (!file)
         return;
     RunState &s = ctx.state;
-    ResultSet rows =
-        file.select(Msg::grupoCob(), CobSql, {s.EdtOrgao, s.EdtUnidade, s.entidade});
+    ResultSet rows = file.select(Msg::grupoCob(), CobSql, {s.EdtOrgao, s.EdtUnidade, s.entidade});
     for (const ResultSet &row : file.rows(rows)) {
         const QString codOrgao = col(row, "CODORGAO").trimmed();
         if (Funcoes::Empty(codOrgao)) {
@@ -239,8 +236,8 @@ void ANEXO_II_COB(RunContext &ctx)
         const QString unidade = col(row, "UnidadeMedida").trimmed();
         QString unidadeEscrita = unidade.left(2).trimmed();
         if (Funcoes::Empty(unidade))
-            ctx.error({Msg::itemUnidadeMedida(), Msg::unidadeMedidaVazia(codObra),
-                       Msg::resolverObras()});
+            ctx.error(
+                {Msg::itemUnidadeMedida(), Msg::unidadeMedidaVazia(codObra), Msg::resolverObras()});
         else if (!CarriedOver::unidadeMedidaValida(unidade))
             ctx.error({Msg::itemUnidadeMedida(), Msg::unidadeMedidaInvalida(codObra),
                        Msg::resolverObras()});
