@@ -268,6 +268,7 @@ public:
         writeBids();
         writeDiaryOpening();
         writeAccountingDiary();
+        writeCarriedOverAndWorks();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -1852,6 +1853,237 @@ private:
                      QStringLiteral("213110100"), cents,
                      QStringLiteral("INCORPORAÇÃO DE BEM PATRIMONIAL Nº %1").arg(entry));
             }
+        }
+    }
+
+    // ---- carried-over commitments of 2014 and works of the executive (RSP, COB)
+
+    // The executive's commitments of 2014 carried over into 2015, on an allotment of processed
+    // and one of not processed payables, each with its classification of origin; by their
+    // order, one in four processed and paid in March, one processed and unpaid, one not
+    // processed liquidated and paid in March, one not processed untouched. The payments go
+    // through payment orders allocated to the bank sub-account of the commitment's fund source.
+    // Then the executive's works in progress, each with its inspector.
+    void writeCarriedOverAndWorks()
+    {
+        DemoRandom random = sectionRandom(28);
+        writeCarriedOver(random);
+        writeWorks(random);
+    }
+
+    // The bank sub-account (DESCON_DETALHE.CONTAD, numbered in the order of m_accounts) and the
+    // account key that pay an expense of `fund` for `entity`: the first account that is not
+    // cash with that fund source.
+    QPair<int, QString> payingAccount(int entity, const QString &fund) const
+    {
+        for (int i = 0; i < m_accounts.size(); ++i) {
+            const BankAccount &a = m_accounts.at(i);
+            if (a.entity == entity && a.classification != QLatin1String("3") &&
+                a.fund.group + QLatin1Char('.') + a.fund.codigo + QLatin1Char('.') +
+                        a.fund.detail ==
+                    fund)
+                return {i + 1, a.key};
+        }
+        throw SicomError(QStringLiteral("Conta bancária sem a fonte de recurso nos dados de "
+                                        "demonstração."),
+                         fund);
+    }
+
+    void writeCarriedOver(DemoRandom &random)
+    {
+        const int entity = 1;
+        QList<const PlanAction *> actions;
+        for (const PlanAction &a : std::as_const(m_actions))
+            if (a.entity == entity && !a.lines.isEmpty() && a.launch != Launch::Included)
+                actions << &a;
+        const QString fichaOrgan = actions.first()->action->organ;
+        const QString codlo = fichaOrgan.left(2) + fichaOrgan.mid(3, 2) + QStringLiteral("01");
+
+        section(QStringLiteral("Restos a pagar de 2014: fichas, credores e empenhos"));
+        const int processada = 28001;
+        const int naoProcessada = 28002;
+        for (const int ficha : {processada, naoProcessada})
+            insert(
+                QStringLiteral("DESDIS"),
+                {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("CODLO"),
+                 QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                 QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("EXTRA"),
+                 QStringLiteral("BALCO"), QStringLiteral("DOTAC"), QStringLiteral("RPROC")},
+                {number(ficha), number(entity), text(codlo), text(QStringLiteral("1")),
+                 text(QStringLiteral("00")), text(QStringLiteral("000")),
+                 text(QStringLiteral("000")), text(QStringLiteral("N")),
+                 text(ficha == processada ? QStringLiteral("321110100")
+                                          : QStringLiteral("321120100")),
+                 money(0), text(ficha == processada ? QStringLiteral("S") : QStringLiteral("N"))});
+
+        static const char *const firms[] = {
+            "CONSTRUTORA VALE DO IVINHEMA LTDA", "COMERCIAL DOURADENSE DE MATERIAIS LTDA",
+            "AUTO PEÇAS FÁTIMA LTDA", "PAPELARIA E LIVRARIA CENTRAL LTDA"};
+        const int firstCreditor = 28001;
+        for (int i = 0; i < 4; ++i)
+            insert(QStringLiteral("DESFOR"),
+                   {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("INSMF"),
+                    QStringLiteral("CODTIP"), QStringLiteral("CIDADE"), QStringLiteral("UF")},
+                   {number(firstCreditor + i), text(QString::fromUtf8(firms[i])),
+                    text(makeCnpj(random)), text(QStringLiteral("01")),
+                    text(QStringLiteral("FÁTIMA DO SUL")), text(QStringLiteral("MS"))});
+
+        const int count = 8 * m_scale;
+        int nempg = int(random.between(100, 200));
+        int order = 0;
+        for (int i = 0; i < count; ++i) {
+            const int kind = i % 4;
+            const bool processed = kind < 2;
+            const int pkemp = 28001 + i;
+            nempg += int(random.between(1, 9));
+            const QDate datae =
+                QDate(2014, 2, 1).addDays(i * 300 / count + random.between(0, 300 / count / 2));
+            const PlanAction &a = *actions.at(int(random.between(0, actions.size() - 1)));
+            const BudgetLine &line = a.lines.at(int(random.between(0, a.lines.size() - 1)));
+            const ActionTemplate &t = *a.action;
+            const QString fund = line.fund.group + QLatin1Char('.') + line.fund.codigo +
+                                 QLatin1Char('.') + line.fund.detail;
+            const qint64 cents = random.cents(50000, 2000000);
+            const int codif = firstCreditor + int(random.between(0, 3));
+            insert(QStringLiteral("DESPES"),
+                   {QStringLiteral("PKEMP"),      QStringLiteral("NEMPG"),
+                    QStringLiteral("FICHA"),      QStringLiteral("DATAE"),
+                    QStringLiteral("TPEM"),       QStringLiteral("CATEGORIA"),
+                    QStringLiteral("GRUPO"),      QStringLiteral("VADEM"),
+                    QStringLiteral("CODIF"),      QStringLiteral("PRODU"),
+                    QStringLiteral("CFPRO_ANT"),  QStringLiteral("CATEC_ANT"),
+                    QStringLiteral("CODLO_ANT"),  QStringLiteral("CODUNI_MS"),
+                    QStringLiteral("ANO_RESTO"),  QStringLiteral("TPEM_RESTO"),
+                    QStringLiteral("VAORIGINAL"), QStringLiteral("FRG"),
+                    QStringLiteral("FRC"),        QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO"),  QStringLiteral("SUBEM")},
+                   {number(pkemp),
+                    number(nempg),
+                    number(processed ? processada : naoProcessada),
+                    date(datae),
+                    text(QStringLiteral("OR")),
+                    text(QStringLiteral("0")),
+                    text(QStringLiteral("1")),
+                    money(cents),
+                    number(codif),
+                    text(QStringLiteral("%1 - EXERCÍCIO DE 2014").arg(t.name.toUpper())),
+                    text(QStringLiteral("%1.%2.%3.%4")
+                             .arg(t.function, t.subfunction, a.programme, t.projativ)),
+                    text(line.element + QStringLiteral(".00")),
+                    text(t.organ.left(2) + t.organ.mid(3, 2) + QStringLiteral("01")),
+                    text(i % 2 == 0 ? QStringLiteral("01") : QString()),
+                    text(QStringLiteral("2014")),
+                    text(QStringLiteral("OR")),
+                    money(cents),
+                    text(line.fund.group),
+                    text(line.fund.codigo),
+                    text(line.fund.detail),
+                    text(QStringLiteral("000")),
+                    number(1)});
+
+            // Processed: liquidated in 2014; not processed: liquidated in March when paid.
+            const bool paid = kind == 0 || kind == 2;
+            QDate liquidation;
+            if (processed)
+                liquidation = std::min(datae.addDays(random.between(5, 25)), QDate(2014, 12, 30));
+            else if (paid)
+                liquidation = QDate(2015, 3, int(random.between(2, 20)));
+            if (!liquidation.isValid())
+                continue;
+            insert(QStringLiteral("VIEWLIQ"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("DATAE"),
+                    QStringLiteral("VADEM"), QStringLiteral("ANULA"), QStringLiteral("VAPAG"),
+                    QStringLiteral("DOC")},
+                   {number(pkemp), number(1), date(liquidation), money(cents), money(0),
+                    money(paid ? cents : 0), text(QStringLiteral("NOTA FISCAL"))});
+            insert(QStringLiteral("NOTA"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"),
+                    QStringLiteral("SERIE"), QStringLiteral("DTLAN"), QStringLiteral("VALOR")},
+                   {number(pkemp), number(1), text(number(random.between(1000, 99999))),
+                    text(QStringLiteral("1")), date(liquidation), money(cents)});
+            if (!paid)
+                continue;
+
+            // Paid in March, on or after the liquidation of the month.
+            const int day = processed ? int(random.between(2, 27))
+                                      : liquidation.day() + int(random.between(0, 8));
+            const QDate payment(2015, 3, day);
+            const int ordpg = 28001 + order++;
+            const QPair<int, QString> account = payingAccount(entity, fund);
+            const QString cheque = QStringLiteral("85") + zeros(ordpg % 10000, 4);
+            insert(QStringLiteral("DESSUB"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMLIQ"),
+                    QStringLiteral("DATAE"), QStringLiteral("VADEM"), QStringLiteral("VAPAG"),
+                    QStringLiteral("DTPAG")},
+                   {number(pkemp), number(1), number(1), date(liquidation), money(cents),
+                    money(cents), date(payment)});
+            insert(
+                QStringLiteral("ORDPAG"),
+                {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("EMPRESA"),
+                 QStringLiteral("PRODU"), QStringLiteral("DTPAG"), QStringLiteral("VALOR"),
+                 QStringLiteral("COMP")},
+                {number(ordpg), number(ordpg), number(entity),
+                 text(
+                     QStringLiteral("PAGAMENTO DE RESTOS A PAGAR DE 2014 - EMPENHO %1").arg(nempg)),
+                 date(payment), money(cents), text(QStringLiteral("S"))});
+            insert(QStringLiteral("SUBORD"),
+                   {QStringLiteral("ORDPG"), QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+                    QStringLiteral("VALOR")},
+                   {number(ordpg), number(pkemp), number(1), money(cents)});
+            insert(QStringLiteral("CHEQORD"),
+                   {QStringLiteral("ORDPG"), QStringLiteral("CHEQORD"), QStringLiteral("CONTA"),
+                    QStringLiteral("CONTAD"), QStringLiteral("CHEQN"), QStringLiteral("VALOR")},
+                   {number(ordpg), number(1), text(account.second), number(account.first),
+                    text(cheque), money(cents)});
+            insert(QStringLiteral("RATEIO_PAGAMENTO"),
+                   {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"), QStringLiteral("PKEMP"),
+                    QStringLiteral("NEMPG"), QStringLiteral("NUMSUB"), QStringLiteral("ITEM"),
+                    QStringLiteral("EMPRESA"), QStringLiteral("DTLAN"), QStringLiteral("VALOR"),
+                    QStringLiteral("DESCO"), QStringLiteral("CONTA"), QStringLiteral("CONTAD"),
+                    QStringLiteral("CHEQN"), QStringLiteral("TIPODOCFINAN")},
+                   {number(ordpg), number(ordpg), number(pkemp), number(nempg), number(1),
+                    number(1), number(entity), date(payment), money(cents), money(0),
+                    text(account.second), number(account.first), text(cheque),
+                    text(QStringLiteral("2"))});
+        }
+    }
+
+    void writeWorks(DemoRandom &random)
+    {
+        const int entity = 1;
+        static const char *const works[] = {"PAVIMENTAÇÃO ASFÁLTICA COM DRENAGEM DE ÁGUAS PLUVIAIS",
+                                            "CONSTRUÇÃO DE CENTRO DE EDUCAÇÃO INFANTIL"};
+        section(QStringLiteral("Obras em andamento e seus fiscais"));
+        for (int w = 0; w < 2 * m_scale; ++w) {
+            const int code = 2801 + w;
+            const QString street = random.pick(streets());
+            const QString name = random.pick(firstNames()) + QLatin1Char(' ') +
+                                 random.pick(surnames()) + QLatin1Char(' ') +
+                                 random.pick(surnames());
+            const QString cpf = makeCpf(random);
+            const QString latitude = QStringLiteral("2222") + zeros(random.between(0, 5999), 4);
+            const QString longitude = QStringLiteral("5430") + zeros(random.between(0, 5999), 4);
+            const qint64 quantity = random.between(800, 9000);
+            const QString district = random.pick(districts());
+            const QString houseNumber = QString::number(random.between(10, 2999));
+            insert(QStringLiteral("CADFISCAL"),
+                   {QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("CPF")},
+                   {number(code), text(name), text(cpf)});
+            insert(QStringLiteral("CADOBRA"),
+                   {QStringLiteral("SEQUENCIAL"), QStringLiteral("ANO"),
+                    QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE"), QStringLiteral("QUANT"),
+                    QStringLiteral("LAT_INICIAL"), QStringLiteral("LONG_INICIAL"),
+                    QStringLiteral("LOCALIZACAO"), QStringLiteral("BAIRRO"),
+                    QStringLiteral("EMPRESA"), QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                   {number(code), number(w % 2 == 0 ? 2015 : 2014),
+                    text(QString::fromUtf8(works[w % 2]) + QStringLiteral(" - ") + street),
+                    text(QStringLiteral("12")), number(quantity), text(latitude), text(longitude),
+                    text(street + QStringLiteral(", ") + houseNumber), text(district),
+                    number(entity), text(QStringLiteral("EM ANDAMENTO")),
+                    number(w % 2 == 0 ? 180 : 360)});
+            insert(QStringLiteral("CADOBRAFISCAL"),
+                   {QStringLiteral("NUMOBRA"), QStringLiteral("NUMFISCAL")},
+                   {number(code), number(code)});
         }
     }
 

@@ -101,6 +101,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
+                                    QStringLiteral("COB0315.TXT"), QStringLiteral("RSP0315.TXT"),
                                     QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
                                     QStringLiteral("ABL0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
@@ -110,7 +111,8 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser. CON: the work (10, 11, its two
+    // accountant, internal controller and legal adviser. COB: the executive's two works; RSP:
+    // the four of its eight commitments of 2014 paid in March. CON: the work (10, 11, its two
     // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
     // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart; LNC:
     // seven entries of the month of two lines each. The bids: a price-taking bid of two items
@@ -120,6 +122,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
+                           QStringLiteral("COB0315.TXT 3"), QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
                            QStringLiteral("ABL0315.TXT 13"), QStringLiteral("HBL0315.TXT 8"),
                            QStringLiteral("HML0315.TXT 11"), QStringLiteral("JGL0315.TXT 21"),

@@ -2,6 +2,7 @@
 
 #include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/BidFiles.h"
+#include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
@@ -40,7 +41,9 @@ const QList<FileRoutine> &routines()
             pending("REC", "ARQUIVO DAS RECEITAS"),
             pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
             pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
-            pending("COB", "ARQUIVO DO CADASTRO DE OBRAS"),
+            FileRoutine::make(QStringLiteral("COB"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO CADASTRO DE OBRAS"),
+                              {CarriedOverLayouts::cob()}, &ANEXO_II_COB),
             pending("EMP", "ARQUIVO DOS EMPENHOS"),
             pending("ANL", "ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
             pending("EOC", "ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
@@ -50,7 +53,10 @@ const QList<FileRoutine> &routines()
             pending("AEX", "ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
             pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
             pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
-            pending("RSP", "ARQUIVO DOS RESTOS A PAGAR"),
+            FileRoutine::make(QStringLiteral("RSP"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS RESTOS A PAGAR"),
+                              {CarriedOverLayouts::rsp(), CarriedOverLayouts::rspEncampacao()},
+                              &ANEXO_II_RSP),
             FileRoutine::make(QStringLiteral("CON"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DOS CONTRATOS"),
                               {ContractLayouts::contrato(), ContractLayouts::obra(),
