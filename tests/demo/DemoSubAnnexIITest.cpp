@@ -100,17 +100,29 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
+                                    QStringLiteral("REC0315.TXT"), QStringLiteral("ARE0315.TXT"),
                                     QStringLiteral("PCT0315.TXT"), QStringLiteral("LNC0315.TXT")}));
     QStringList rows;
-    for (const FileListRow &row : observer.fileRows)
+    int recLines = 0;
+    for (const FileListRow &row : observer.fileRows) {
+        // REC: as many codes, accounts and fund sources as the demo's receipts drew.
+        if (row.caption == QLatin1String("REC0315.TXT")) {
+            recLines = row.lines.toInt();
+            continue;
+        }
         rows << row.caption + QLatin1Char(' ') + row.lines;
+    }
+    EXPECT_GE(recLines, 7);
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
     // accountant, internal controller and legal adviser. PCT: the unit type, the seven levels
-    // and the 28 accounts of the chart; LNC: seven entries of the month of two lines each.
+    // and the 28 accounts of the chart; ARE: the annulled code, its account and fund source;
+    // LNC: fifteen entries of the month of two lines each (seven of the diary, eight of the
+    // revenue: receipts, the annulment and the deduction).
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
-                           QStringLiteral("PCT0315.TXT 37"), QStringLiteral("LNC0315.TXT 22")}));
+                           QStringLiteral("ARE0315.TXT 4"), QStringLiteral("PCT0315.TXT 37"),
+                           QStringLiteral("LNC0315.TXT 46")}));
 }
 
 } // namespace
