@@ -144,11 +144,11 @@ QString chave(const QStringList &codes)
 
 FieldValues contaValues(const RunState &s, const QString &rubrica, const BankAccountKey &key)
 {
-    return {{QStringLiteral("CODORGAO"), s.EdtOrgao}, {QStringLiteral("CODUNID"), s.EdtUnidade},
-            {QStringLiteral("RUBRICA"), rubrica},     {QStringLiteral("BANCO"), key.banco},
-            {QStringLiteral("AGENCIA"), key.agencia}, {QStringLiteral("CONTACOR"), key.conta},
-            {QStringLiteral("DIGVERIF"), key.digVerif},
-            {QStringLiteral("TIPOCONTA"), key.tipoConta}};
+    return {
+        {QStringLiteral("CODORGAO"), s.EdtOrgao},   {QStringLiteral("CODUNID"), s.EdtUnidade},
+        {QStringLiteral("RUBRICA"), rubrica},       {QStringLiteral("BANCO"), key.banco},
+        {QStringLiteral("AGENCIA"), key.agencia},   {QStringLiteral("CONTACOR"), key.conta},
+        {QStringLiteral("DIGVERIF"), key.digVerif}, {QStringLiteral("TIPOCONTA"), key.tipoConta}};
 }
 
 // The work tables of REC. One counter numbers the new rows of all three tables, so that the
@@ -199,8 +199,7 @@ public:
 
     Conta &conta(Receita &parent, const BankAccountKey &key)
     {
-        const QString k =
-            chave({key.banco, key.agencia, key.conta, key.digVerif, key.tipoConta});
+        const QString k = chave({key.banco, key.agencia, key.conta, key.digVerif, key.tipoConta});
         const auto it = parent.contaIndex.constFind(k);
         if (it != parent.contaIndex.constEnd())
             return parent.contas[it.value()];
@@ -261,12 +260,12 @@ const RecordLayout &rec10()
 
 const RecordLayout &rec11()
 {
-    static const RecordLayout layout(
-        QStringLiteral("11"),
-        {field("CODORGAO", "N", 2), field("CODUNID", "N", 2), field("RUBRICA", "CPFSemPontos", 9),
-         field("BANCO", "N", 3), field("AGENCIA", "N", 4), field("CONTACOR", "N", 12),
-         field("DIGVERIF", "S", 1), field("TIPOCONTA", "N", 2),
-         field("VlRecolhimentoRetencao", "V", 13), blanks(104)});
+    static const RecordLayout layout(QStringLiteral("11"),
+                                     {field("CODORGAO", "N", 2), field("CODUNID", "N", 2),
+                                      field("RUBRICA", "CPFSemPontos", 9), field("BANCO", "N", 3),
+                                      field("AGENCIA", "N", 4), field("CONTACOR", "N", 12),
+                                      field("DIGVERIF", "S", 1), field("TIPOCONTA", "N", 2),
+                                      field("VlRecolhimentoRetencao", "V", 13), blanks(104)});
     return layout;
 }
 
@@ -292,12 +291,12 @@ const RecordLayout &are10()
 
 const RecordLayout &are11()
 {
-    static const RecordLayout layout(
-        QStringLiteral("11"),
-        {field("CODORGAO", "N", 2), field("CODUNID", "N", 2), field("RUBRICA", "CPFSemPontos", 9),
-         field("BANCO", "N", 3), field("AGENCIA", "N", 4), field("CONTACOR", "N", 12),
-         field("DIGVERIF", "S", 1), field("TIPOCONTA", "N", 2), field("VLARRECADADOMES", "V", 13),
-         blanks(233)});
+    static const RecordLayout layout(QStringLiteral("11"),
+                                     {field("CODORGAO", "N", 2), field("CODUNID", "N", 2),
+                                      field("RUBRICA", "CPFSemPontos", 9), field("BANCO", "N", 3),
+                                      field("AGENCIA", "N", 4), field("CONTACOR", "N", 12),
+                                      field("DIGVERIF", "S", 1), field("TIPOCONTA", "N", 2),
+                                      field("VLARRECADADOMES", "V", 13), blanks(233)});
     return layout;
 }
 
@@ -336,8 +335,7 @@ void ANEXO_II_REC(RunContext &ctx)
     if (s.settings.checkGerarPlanoConta && ctx.entries().loaded()) {
         lancamentos = file.select(Msg::grupoRec10(), LancamentosSql, {s.mes, s.entidade});
         for (int i = 0; i < lancamentos.size(); ++i)
-            lancamentosDaRubrica[lancamentos.text(i, QStringLiteral("Cod_MS")).trimmed()].append(
-                i);
+            lancamentosDaRubrica[lancamentos.text(i, QStringLiteral("Cod_MS")).trimmed()].append(i);
     }
 
     // Signed as the file reports it: a deduction's amounts are negative in the ledger.
@@ -345,8 +343,8 @@ void ANEXO_II_REC(RunContext &ctx)
         return deducao(rubrica) ? -amount : amount;
     };
 
-    ResultSet previsao = file.select(Msg::grupoRec10(), PrevisaoSql,
-                                     {s.dataIni, s.dataFim, s.entidade});
+    ResultSet previsao =
+        file.select(Msg::grupoRec10(), PrevisaoSql, {s.dataIni, s.dataFim, s.entidade});
     for (const ResultSet &row : file.rows(previsao)) {
         const QString rubrica = row.text(QStringLiteral("RUBRICA")).trimmed();
         const Money previsto = valor(rubrica, row.money(QStringLiteral("VLRPREVISTOATUALIZADO")));
@@ -356,8 +354,8 @@ void ANEXO_II_REC(RunContext &ctx)
         r.previsto += previsto;
     }
 
-    ResultSet mes = file.select(Msg::grupoRec10(), ArrecadadoMesSql,
-                                {s.entidade, s.dataIni, s.dataFim});
+    ResultSet mes =
+        file.select(Msg::grupoRec10(), ArrecadadoMesSql, {s.entidade, s.dataIni, s.dataFim});
     for (const ResultSet &row : file.rows(mes)) {
         const QString rubrica = row.text(QStringLiteral("RUBRICA")).trimmed();
         const Money arrecadado = valor(rubrica, row.money(QStringLiteral("VLARRECADADOMES")));
@@ -367,16 +365,15 @@ void ANEXO_II_REC(RunContext &ctx)
         r.mes += arrecadado;
     }
 
-    const ResultSet contas = file.select(Msg::grupoRec11(), contasReceitaSql(s.ContaTce),
-                                         {s.entidade, s.mes});
+    const ResultSet contas =
+        file.select(Msg::grupoRec11(), contasReceitaSql(s.ContaTce), {s.entidade, s.mes});
     const QHash<QString, QList<int>> contasDaRubrica = porRubrica(contas);
 
     ResultSet acumulado = file.select(Msg::grupoRec10(), ArrecadadoAcumuladoSql,
                                       {s.entidade, QDate(s.ano, 1, 1), s.dataFim});
     for (const ResultSet &row : file.rows(acumulado)) {
         const QString rubrica = row.text(QStringLiteral("RUBRICA")).trimmed();
-        const Money arrecadado =
-            valor(rubrica, row.money(QStringLiteral("VlArrecadadoAcumulado")));
+        const Money arrecadado = valor(rubrica, row.money(QStringLiteral("VlArrecadadoAcumulado")));
         const QString nome = Checks::rubricaReceita(ctx, receitasTce, rubrica, arrecadado);
         RecWorkTables::Receita &r = tabelas.receita(rubrica);
         r.nome = nome;
@@ -414,8 +411,7 @@ void ANEXO_II_REC(RunContext &ctx)
                     {QStringLiteral("VlArrecadadoMes"), r.mes.toDatabaseText()},
                     {QStringLiteral("VlArrecadadoAcumulado"), r.acumulado.toDatabaseText()}});
         for (const int i : lancamentosDaRubrica.value(r.rubrica))
-            GravaLNC(ctx,
-                     {JournalSource::Receit, lancamentos.text(i, QStringLiteral("NLANC")), {}},
+            GravaLNC(ctx, {JournalSource::Receit, lancamentos.text(i, QStringLiteral("NLANC")), {}},
                      QStringLiteral("01"), 15);
         s.VsLinha.clear();
 
@@ -441,8 +437,8 @@ void ANEXO_II_ARE(RunContext &ctx)
     RunState &s = ctx.state;
     const Checks::ReceitasTce receitasTce = Checks::ReceitasTce::load(ctx.pastaTD);
 
-    const ResultSet contas = file.select(Msg::grupoAre11(), contasAnulacaoSql(s.ContaTce),
-                                         {s.entidade, s.mes});
+    const ResultSet contas =
+        file.select(Msg::grupoAre11(), contasAnulacaoSql(s.ContaTce), {s.entidade, s.mes});
     const QHash<QString, QList<int>> contasDaRubrica = porRubrica(contas);
 
     ResultSet rows = file.select(Msg::grupoAre10(), AnulacoesSql, {s.entidade, s.mes});
