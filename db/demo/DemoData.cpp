@@ -269,6 +269,7 @@ public:
         writeDiaryOpening();
         writeAccountingDiary();
         writeCarriedOverAndWorks();
+        writeRevenueReceipts();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -2084,6 +2085,177 @@ private:
             insert(QStringLiteral("CADOBRAFISCAL"),
                    {QStringLiteral("NUMOBRA"), QStringLiteral("NUMFISCAL")},
                    {number(code), number(code)});
+        }
+    }
+
+    // ---- revenue of the month: receipts of January to March on the accounts of each revenue
+    // item's fund source (the main source on two accounts), the executive's FUNDEB deduction
+    // from the FPM and one annulment, with March's journal lines (RECEIT) that REC keys
+
+    struct Receipt
+    {
+        int nlanc = 0;
+        int entity = 0;
+        int ficha = 0;
+        qint64 cents = 0; // negative: a deduction or an annulment
+        QDate day;
+        QString history;
+        int account = 0; // index in m_accounts
+        int fichaDeduz = 0;
+        int annuls = 0;
+    };
+
+    // The account of an entity that keeps a fund source: the movement account for the main
+    // source (or the investment account, when `second`), the tied account for the others.
+    int revenueAccount(int entity, const Fund &fund, bool second) const
+    {
+        int main = -1;
+        int investment = -1;
+        for (int i = 0; i < m_accounts.size(); ++i) {
+            const BankAccount &a = m_accounts.at(i);
+            if (a.entity != entity || a.classification == QLatin1String("3"))
+                continue;
+            const bool sameFund = a.fund.group == fund.group && a.fund.codigo == fund.codigo &&
+                                  a.fund.detail == fund.detail;
+            if (!sameFund)
+                continue;
+            if (a.ledger == QLatin1String("311201"))
+                main = i;
+            else if (a.ledger == QLatin1String("311401"))
+                investment = i;
+            else
+                return i;
+        }
+        return second && investment >= 0 ? investment : main;
+    }
+
+    void writeRevenueReceipts()
+    {
+        DemoRandom random = sectionRandom(18);
+        const int month = kClosedMonths;
+        const QString deductionCode = QStringLiteral("9517.21.01.02");
+        section(QStringLiteral("Receitas arrecadadas, dedução e anulação"));
+        insert(QStringLiteral("RECTAB"),
+               {QStringLiteral("CODRE"), QStringLiteral("TIPO"), QStringLiteral("NOMRE")},
+               {text(deductionCode), text(QStringLiteral("A")),
+                text(QStringLiteral("DEDUÇÃO DE RECEITA PARA A FORMAÇÃO DO FUNDEB - FPM"))});
+
+        QList<Receipt> receipts;
+        int nlanc = 18000000;
+        auto receipt = [&](int entity, int ficha, qint64 cents, const QDate &day,
+                           const QString &history, int account) {
+            Receipt r;
+            r.nlanc = ++nlanc;
+            r.entity = entity;
+            r.ficha = ficha;
+            r.cents = cents;
+            r.day = day;
+            r.history = history;
+            r.account = account;
+            receipts << r;
+            return receipts.size() - 1;
+        };
+
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            QList<const RevenueLine *> lines;
+            for (const RevenueLine &line : std::as_const(m_revenue))
+                if (line.entity == entity && revenueAccount(entity, line.fund, false) >= 0)
+                    lines << &line;
+            if (lines.isEmpty())
+                continue;
+            for (int copy = 0; copy < m_scale; ++copy) {
+                // Four revenue items of the entity, each received in February and in March.
+                for (int k = 0; k < 4; ++k) {
+                    const RevenueLine &line = *lines.at(int(random.between(0, lines.size() - 1)));
+                    const int account = revenueAccount(entity, line.fund, false);
+                    const QString history =
+                        QStringLiteral("ARRECADAÇÃO DA RECEITA %1").arg(line.nature);
+                    receipt(entity, line.ficha, random.cents(10000, 2000000),
+                            QDate(kFiscalYear, month - 1, int(random.between(2, 27))), history,
+                            account);
+                    receipt(entity, line.ficha, random.cents(10000, 2000000),
+                            QDate(kFiscalYear, month, int(random.between(2, 27))), history,
+                            account);
+                }
+                // The first item is also received on the investment account of its source.
+                const RevenueLine &first = *lines.first();
+                const int investment = revenueAccount(entity, first.fund, true);
+                const int main = receipt(
+                    entity, first.ficha, random.cents(10000, 2000000),
+                    QDate(kFiscalYear, month, int(random.between(2, 27))),
+                    QStringLiteral("ARRECADAÇÃO DA RECEITA %1").arg(first.nature), investment);
+                if (entity != 1 || copy > 0)
+                    continue;
+                // The executive annuls a third of that receipt ...
+                const int annulment =
+                    receipt(entity, first.ficha, -(receipts.at(main).cents / 3),
+                            receipts.at(main).day.addDays(1),
+                            QStringLiteral("ANULAÇÃO DE RECEITA - LANÇAMENTO %1")
+                                .arg(receipts.at(main).nlanc),
+                            investment);
+                receipts[annulment].annuls = receipts.at(main).nlanc;
+                // ... and withholds from the FPM the FUNDEB share (20%).
+                for (const RevenueLine *line : std::as_const(lines)) {
+                    if (line->nature != QLatin1String("1721.01.02"))
+                        continue;
+                    const int account = revenueAccount(entity, line->fund, false);
+                    const qint64 fpm = random.cents(1000000, 5000000);
+                    const QDate day(kFiscalYear, month, int(random.between(2, 27)));
+                    receipt(entity, line->ficha, fpm, day,
+                            QStringLiteral("ARRECADAÇÃO DO FPM - 1º DECÊNDIO"), account);
+                    const int ficha = 18000 + entity;
+                    insert(QStringLiteral("RECDIS"),
+                           {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"),
+                            QStringLiteral("CODRE"), QStringLiteral("COD_MS"),
+                            QStringLiteral("EXTRA"), QStringLiteral("FONGRUPO"),
+                            QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
+                            QStringLiteral("VINCODIGO")},
+                           {number(ficha), number(entity), text(deductionCode),
+                            text(QStringLiteral("917210102")), text(QStringLiteral("N")),
+                            text(line->fund.group), text(line->fund.codigo),
+                            text(line->fund.detail), text(QStringLiteral("000"))});
+                    const int deduction =
+                        receipt(entity, ficha, -(fpm / 5), day,
+                                QStringLiteral("DEDUÇÃO PARA FORMAÇÃO DO FUNDEB - FPM"), account);
+                    receipts[deduction].fichaDeduz = line->ficha;
+                    break;
+                }
+            }
+        }
+
+        const QStringList columns{QStringLiteral("NLANC"),      QStringLiteral("FICHA"),
+                                  QStringLiteral("VAREC"),      QStringLiteral("DTLAN"),
+                                  QStringLiteral("DTREC"),      QStringLiteral("HISTO"),
+                                  QStringLiteral("CONTA"),      QStringLiteral("CONTAD"),
+                                  QStringLiteral("FICHADEDUZ"), QStringLiteral("NLANC_ANULA")};
+        const QStringList journal{QStringLiteral("UG"),     QStringLiteral("DATAE"),
+                                  QStringLiteral("BALCO"),  QStringLiteral("DEBIT"),
+                                  QStringLiteral("CREDI"),  QStringLiteral("IE"),
+                                  QStringLiteral("CHAVE"),  QStringLiteral("EVENTO"),
+                                  QStringLiteral("RECEIT"), QStringLiteral("DISCRI")};
+        for (const Receipt &r : std::as_const(receipts)) {
+            insert(QStringLiteral("RECEIT"), columns,
+                   {number(r.nlanc), number(r.ficha), money(r.cents), date(r.day), date(r.day),
+                    text(r.history), text(m_accounts.at(r.account).key),
+                    number(r.account + 1), r.fichaDeduz ? number(r.fichaDeduz) : text({}),
+                    r.annuls ? number(r.annuls) : text({})});
+            if (r.day.month() != month)
+                continue;
+            // A receipt credits the revenue realised; a deduction or an annulment debits it.
+            const bool entrada = r.cents > 0;
+            const qint64 cents = entrada ? r.cents : -r.cents;
+            const QString chave = QStringLiteral("RCT%1").arg(r.nlanc);
+            const QString realizar = QStringLiteral("621100000");
+            const QString realizada = QStringLiteral("621200000");
+            insert(QStringLiteral("CONDIA_TCE"), journal,
+                   {number(r.entity), date(r.day), text(entrada ? realizar : realizada),
+                    money(cents), money(0), number(5), text(chave),
+                    text(QStringLiteral("1.R.001")), number(r.nlanc), text(r.history)});
+            insert(QStringLiteral("CONDIA_TCE"), journal,
+                   {number(r.entity), date(r.day), text(entrada ? realizada : realizar), money(0),
+                    money(cents), number(5), text(chave), text(QStringLiteral("1.R.001")),
+                    number(r.nlanc), text(r.history)});
         }
     }
 

@@ -356,9 +356,11 @@ TEST_P(DemoDatabaseTest, RevenueNaturesAndFundSourcesFollowTheCourtTables)
     ASSERT_FALSE(items.isEmpty());
     for (items.first(); !items.eof(); items.next()) {
         const QString court = items.text(QStringLiteral("COD_MS"));
-        ASSERT_EQ(court.size(), 8) << court.toStdString();
-        const QString key =
-            court.left(4) + QLatin1Char('.') + court.mid(4, 2) + QLatin1Char('.') + court.mid(6, 2);
+        // Deductions carry a leading "9" before the eight digits of the nature they deduct from.
+        const int head = court.startsWith(QLatin1Char('9')) ? 5 : 4;
+        ASSERT_EQ(court.size(), head + 4) << court.toStdString();
+        const QString key = court.left(head) + QLatin1Char('.') + court.mid(head, 2) +
+                            QLatin1Char('.') + court.mid(head + 2, 2);
         EXPECT_EQ(natureTypes.value(key), QStringLiteral("Analítica")) << key.toStdString();
         EXPECT_EQ(items.text(QStringLiteral("TIPO")).trimmed(), QStringLiteral("A"))
             << key.toStdString();

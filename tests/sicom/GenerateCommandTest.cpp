@@ -116,14 +116,14 @@ TEST_F(GenerateCommandTest, AMonthAskedForFilesNotWrittenYetIsIncomplete)
                            "VALUES ('MS', 1, 2015, 2, '10.03.2015');\n"));
     const QString archive = saida() + QStringLiteral("/BALANCETE/BALANCETE_03.zip");
 
-    // REC is not written by this version: the run packs what it wrote, names REC and is no
+    // DCL is not written by this version: the run packs what it wrote, names DCL and is no
     // success.
     const GerarRun partial = gerar({"--subanexo", "2", "--entidade", "1", "--mes", "03", "--saida",
-                                    saida(), "--arquivos", "IDE,ISI,REC"});
+                                    saida(), "--arquivos", "IDE,ISI,DCL"});
     EXPECT_EQ(partial.exitCode, 1) << partial.err.toStdString();
     EXPECT_FALSE(partial.err.contains(QStringLiteral("Sucesso"))) << partial.err.toStdString();
     EXPECT_TRUE(partial.err.contains(
-        QStringLiteral("[Atenção] Geração incompleta: os arquivos REC não foram gerados")))
+        QStringLiteral("[Atenção] Geração incompleta: os arquivos DCL não foram gerados")))
         << partial.err.toStdString();
     ASSERT_FALSE(partial.out.isEmpty());
     EXPECT_EQ(partial.out.last(), archive);

@@ -5,6 +5,7 @@
 #include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
+#include "sicom/annex2/RevenueFiles.h"
 
 namespace SubAnnexII {
 
@@ -38,8 +39,16 @@ const QList<FileRoutine> &routines()
                 QStringLiteral("ARQUIVO DAS UNIDADES ORÇAMENTÁRIAS"),
                 {L::uoc(), L::uocGestor(), L::uocContador(), L::uocControle(), L::uocJuridico()},
                 &ANEXO_II_UOC),
-            pending("REC", "ARQUIVO DAS RECEITAS"),
-            pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
+            FileRoutine::make(QStringLiteral("REC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS RECEITAS"),
+                              {RevenueLayouts::rec10(), RevenueLayouts::rec11(),
+                               RevenueLayouts::rec12()},
+                              &ANEXO_II_REC),
+            FileRoutine::make(QStringLiteral("ARE"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
+                              {RevenueLayouts::are10(), RevenueLayouts::are11(),
+                               RevenueLayouts::are12()},
+                              &ANEXO_II_ARE),
             pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
             FileRoutine::make(QStringLiteral("COB"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DO CADASTRO DE OBRAS"),
