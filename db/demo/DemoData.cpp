@@ -1191,6 +1191,26 @@ private:
         }
     }
 
+    // The budget unit (DESDIS.CODLO: power, organ, unit) of an entity's first plan action, the
+    // unit the executive's works are registered under.
+    QString firstUnitOf(int entity) const
+    {
+        for (const PlanAction &a : m_actions)
+            if (a.entity == entity && !a.lines.isEmpty() && a.launch != Launch::Included)
+                return a.action->organ.left(2) + a.action->organ.mid(3, 2) + QStringLiteral("01");
+        return QString();
+    }
+
+    // The budget unit of a budget line (DESDIS.CODLO), as writeBudget() writes it.
+    QString unitOfFicha(int ficha) const
+    {
+        for (const PlanAction &a : m_actions)
+            for (const BudgetLine &line : a.lines)
+                if (line.ficha == ficha)
+                    return a.action->organ.left(2) + a.action->organ.mid(3, 2) + QStringLiteral("01");
+        return QString();
+    }
+
     // ---- contracts of the month (CON)
 
     // The executive's budget lines of an element, in plan order.
@@ -1262,12 +1282,34 @@ private:
             supplier(codif + 1, firm, false);
             const QString obra = QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DA ") + street.toUpper();
             const qint64 obraCents = random.cents(8000000, 20000000) / 100 * 100;
+            // The work is registered complete (budget unit of its commitment's line, unit of
+            // measure, quantity, coordinates, place and inspector), as the analyser and COB
+            // require; its own generator keeps the contracts' draws as they were.
+            DemoRandom workRandom = sectionRandom(2900 + quint64(i));
+            const BudgetLine &workLine = works.at(i % works.size());
+            insert(QStringLiteral("CADFISCAL"),
+                   {QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("CPF")},
+                   {number(work),
+                    text(workRandom.pick(firstNames()) + QLatin1Char(' ') +
+                         workRandom.pick(surnames())),
+                    text(makeCpf(workRandom))});
             insert(QStringLiteral("CADOBRA"),
                    {QStringLiteral("SEQUENCIAL"), QStringLiteral("ANO"),
-                    QStringLiteral("DESCRICAO"), QStringLiteral("EMPRESA"),
-                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
-                   {number(work), number(kFiscalYear), text(obra.left(255)), number(1),
+                    QStringLiteral("DESCRICAO"), QStringLiteral("CODLO"),
+                    QStringLiteral("UNIDADE"), QStringLiteral("QUANT"),
+                    QStringLiteral("LAT_INICIAL"), QStringLiteral("LONG_INICIAL"),
+                    QStringLiteral("LOCALIZACAO"), QStringLiteral("BAIRRO"),
+                    QStringLiteral("EMPRESA"), QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                   {number(work), number(kFiscalYear), text(obra.left(255)),
+                    text(unitOfFicha(workLine.ficha)), text(QStringLiteral("12")),
+                    number(workRandom.between(800, 9000)),
+                    text(QStringLiteral("2222") + zeros(workRandom.between(0, 5999), 4)),
+                    text(QStringLiteral("5430") + zeros(workRandom.between(0, 5999), 4)),
+                    text(street), text(workRandom.pick(districts())), number(1),
                     text(QStringLiteral("EM ANDAMENTO")), number(180)});
+            insert(QStringLiteral("CADOBRAFISCAL"),
+                   {QStringLiteral("NUMOBRA"), QStringLiteral("NUMFISCAL")},
+                   {number(work), number(work)});
             const QDate signedOn(kFiscalYear, 3, int(random.between(2, 6)));
             contract(codigo(base), ano, codif + 1, QStringLiteral("04"), obra, signedOn,
                      signedOn.addDays(180), obraCents, processo(base), QStringLiteral("06"), {}, {},
@@ -1897,8 +1939,7 @@ private:
         for (const PlanAction &a : std::as_const(m_actions))
             if (a.entity == entity && !a.lines.isEmpty() && a.launch != Launch::Included)
                 actions << &a;
-        const QString fichaOrgan = actions.first()->action->organ;
-        const QString codlo = fichaOrgan.left(2) + fichaOrgan.mid(3, 2) + QStringLiteral("01");
+        const QString codlo = firstUnitOf(entity);
 
         section(QStringLiteral("Restos a pagar de 2014: fichas, credores e empenhos"));
         const int processada = 28001;
@@ -2075,13 +2116,14 @@ private:
                     QStringLiteral("DESCRICAO"), QStringLiteral("UNIDADE"), QStringLiteral("QUANT"),
                     QStringLiteral("LAT_INICIAL"), QStringLiteral("LONG_INICIAL"),
                     QStringLiteral("LOCALIZACAO"), QStringLiteral("BAIRRO"),
-                    QStringLiteral("EMPRESA"), QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                    QStringLiteral("EMPRESA"), QStringLiteral("SITUACAO"), QStringLiteral("PRAZO"),
+                    QStringLiteral("CODLO")},
                    {number(code), number(w % 2 == 0 ? 2015 : 2014),
                     text(QString::fromUtf8(works[w % 2]) + QStringLiteral(" - ") + street),
                     text(QStringLiteral("12")), number(quantity), text(latitude), text(longitude),
                     text(street + QStringLiteral(", ") + houseNumber), text(district),
                     number(entity), text(QStringLiteral("EM ANDAMENTO")),
-                    number(w % 2 == 0 ? 180 : 360)});
+                    number(w % 2 == 0 ? 180 : 360), text(firstUnitOf(entity))});
             insert(QStringLiteral("CADOBRAFISCAL"),
                    {QStringLiteral("NUMOBRA"), QStringLiteral("NUMFISCAL")},
                    {number(code), number(code)});

@@ -120,7 +120,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     }
     EXPECT_GE(recLines, 7);
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser. ARE: the annulled code, its account and fund source. COB: the executive's two works; RSP:
+    // accountant, internal controller and legal adviser. ARE: the annulled code, its account and fund source. COB: the executive's two works and the contracted paving work; RSP:
     // the four of its eight commitments of 2014 paid in March. CON: the work (10, 11, its two
     // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
     // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart; LNC:
@@ -133,7 +133,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
                            QStringLiteral("ARE0315.TXT 4"),
-                           QStringLiteral("COB0315.TXT 3"), QStringLiteral("RSP0315.TXT 5"),
+                           QStringLiteral("COB0315.TXT 4"), QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
                            QStringLiteral("ABL0315.TXT 13"), QStringLiteral("HBL0315.TXT 8"),
                            QStringLiteral("HML0315.TXT 11"), QStringLiteral("JGL0315.TXT 21"),
