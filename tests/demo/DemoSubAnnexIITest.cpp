@@ -120,15 +120,16 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     }
     EXPECT_GE(recLines, 7);
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser. ARE: the annulled code, its account and fund source. COB: the executive's two works and the contracted paving work; RSP:
-    // the four of its eight commitments of 2014 paid in March. CON: the work (10, 11, its two
+    // accountant, internal controller and legal adviser. ARE: the annulled code, its account
+    // and fund source. COB: the executive's two works and the contracted paving work; RSP: the
+    // four of its eight commitments of 2014 paid in March. CON: the work (10, 11, its two
     // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
-    // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart; LNC:
-    // fifteen entries of the month of two lines each (seven of the diary, eight of the revenue:
-    // receipts, the annulment and the deduction). The bids: a price-taking bid of two items
-    // and three bidders and an electronic auction of three items and four bidders, each with a
-    // committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4, HML
-    // 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3.
+    // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart;
+    // LNC: fifteen entries of the month of two lines each (seven of the diary, eight of the
+    // revenue: receipts, the annulment and the deduction). The bids: a price-taking bid of two
+    // items and three bidders and an electronic auction of three items and four bidders, each
+    // with a committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4,
+    // HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
