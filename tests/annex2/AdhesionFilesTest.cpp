@@ -71,6 +71,19 @@ TEST_F(AdhesionFilesTest, TheMonthsAdhesionsAndDirectHirings)
     EXPECT_EQ(entries(), want);
 }
 
+TEST_F(AdhesionFilesTest, ItemsNumberedWithinTheirLot)
+{
+    // AGRUPACAO '2': the items of dispensation 21 are 3 and 4 (the proposal's item) in its
+    // survey, suppliers and log instead of the grouped 1 and 2; its budget lines are still
+    // found through the proposal's item.
+    db.run(QStringLiteral("UPDATE PARAMCOPRAS SET AGRUPACAO = '2' WHERE ID = 1;\nCOMMIT;\n"));
+    runAdhesions(true);
+    EXPECT_TRUE(
+        producedAsExpected(QStringLiteral("DSI0315.TXT"), QStringLiteral("DSI0315_ITEM_LOTE.TXT")));
+    ASSERT_EQ(entries().size(), 2u);
+    EXPECT_NE(entries().at(1).find("Item 4 da Ficha 5"), std::string::npos) << entries().at(1);
+}
+
 TEST_F(AdhesionFilesTest, WithoutTheBidOptionOnlyTheClosingRecords)
 {
     runAdhesions(false);
