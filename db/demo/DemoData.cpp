@@ -266,6 +266,7 @@ public:
         // from its own sectionRandom() so that adding a section changes no other section's data.
         writeContracts();
         writeBids();
+        writeAdhesions();
         writeDiaryOpening();
         writeAccountingDiary();
         writeCarriedOverAndWorks();
@@ -2298,6 +2299,151 @@ private:
                    {number(r.entity), date(r.day), text(entrada ? realizada : realizar), money(0),
                     money(cents), number(5), text(chave), text(QStringLiteral("1.R.001")),
                     number(r.nlanc), text(r.history)});
+        }
+    }
+
+    // ---- price-registration adhesions and direct hiring: the electronic auction of the bids
+    // section is a price registration (its document in force, its session and the bidders
+    // present) whose price survey is the adhesion of the month; and a dispensation of the
+    // executive homologated in March, with its ratification, committee, survey reserved on a
+    // budget line and one hired supplier (once per scale unit). Keys from 31001 on.
+
+    void writeAdhesions()
+    {
+        DemoRandom random = sectionRandom(31);
+        // The suppliers of the bids section, drawn again from that section's own generator.
+        DemoRandom bidsRandom = sectionRandom(30);
+        const QList<DemoSupplier> suppliers = makeBidSuppliers(bidsRandom);
+
+        // A budget line of the executive for consumables, else its first one.
+        const BudgetLine *line = nullptr;
+        for (const PlanAction &a : std::as_const(m_actions)) {
+            if (a.entity != 1)
+                continue;
+            for (const BudgetLine &l : a.lines) {
+                if (!line || (l.element.startsWith(QStringLiteral("3.3.90.30")) &&
+                              !line->element.startsWith(QStringLiteral("3.3.90.30"))))
+                    line = &l;
+            }
+        }
+
+        section(QStringLiteral("Adesões a registro de preços e dispensas de março"));
+        for (int unit = 0; unit < m_scale; ++unit) {
+            // The auction 30002 + 2 unit registers prices until September 2016.
+            const int registration = 30002 + 2 * unit;
+            insert(QStringLiteral("REGPRECODOC"),
+                   {QStringLiteral("ID"), QStringLiteral("NUMLIC"), QStringLiteral("DTPRAZO"),
+                    QStringLiteral("ULTIMA")},
+                   {number(31001 + unit), number(registration), date(QDate(2016, 9, 17)),
+                    text(QStringLiteral("S"))});
+            insert(QStringLiteral("CADLIC_SESSAO"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("SESSAO"), QStringLiteral("DTSESSAO")},
+                   {number(registration), number(1), date(QDate(2015, 3, 10))});
+            m_sql += QStringLiteral("INSERT INTO PROLICS (NUMLIC, SESSAO, CODIF) SELECT NUMLIC, 1, "
+                                    "CODIF FROM PROLIC WHERE NUMLIC = %1;\n")
+                         .arg(registration);
+
+            // The dispensation: two items bought from one supplier.
+            const int numlic = 31001 + 2 * unit;
+            const QString process = zeros(310 + unit, 6) + QStringLiteral("/15");
+            const DemoSupplier &supplier = suppliers.at(unit % 4);
+            insert(QStringLiteral("CADLIC"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("LICIT"), QStringLiteral("NUMPRO"),
+                    QStringLiteral("DATAE"), QStringLiteral("DTREAL"), QStringLiteral("DTHOM"),
+                    QStringLiteral("DTPUB"), QStringLiteral("COMP"), QStringLiteral("EMPRESA"),
+                    QStringLiteral("REGISTROPRECO"), QStringLiteral("ESPECIETCE"),
+                    QStringLiteral("DISCR"), QStringLiteral("DETALHE"),
+                    QStringLiteral("CHAMADAPUB"), QStringLiteral("PROCLIC")},
+                   {number(numlic), text(QStringLiteral("DISPENSA")), number(31 + unit),
+                    date(QDate(2015, 3, 3)), date(QDate(2015, 3, 6)), date(QDate(2015, 3, 9)),
+                    date(QDate(2015, 3, 11)), text(QStringLiteral("3")), number(1),
+                    text(QStringLiteral("N")), text(QStringLiteral("1")),
+                    text(QStringLiteral("AQUISIÇÃO DE MATERIAL DE EXPEDIENTE PARA A "
+                                        "SECRETARIA DE SAÚDE")),
+                    text(QStringLiteral("VALOR INFERIOR AO LIMITE DO ART. 24, II, DA LEI "
+                                        "8.666/93")),
+                    text(QStringLiteral("N")), text(process)});
+            insert(QStringLiteral("CADLICITACAO"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("PROCLIC"),
+                    QStringLiteral("NLICITACAO"), QStringLiteral("EMPRESA"),
+                    QStringLiteral("MODLIC"), QStringLiteral("LICITACAO")},
+                   {number(numlic), text(process), number(310 + unit), number(1),
+                    text(QStringLiteral("DI01")), text(QString::number(31 + unit))});
+            insert(QStringLiteral("PUBLICLIC"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("CODPUBL"), QStringLiteral("NROPUBL"),
+                    QStringLiteral("DTPUB"), QStringLiteral("TIPOPUBL")},
+                   {number(numlic), number(1), text(QString::number(random.between(800, 1500))),
+                    date(QDate(2015, 3, 11)),
+                    text(QStringLiteral("Diário Oficial do Município"))});
+            insert(QStringLiteral("PROLIC"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("CODIF"), QStringLiteral("OBS")},
+                   {number(numlic), number(supplier.codif),
+                    text(QStringLiteral("MENOR PREÇO ENTRE OS ORÇAMENTOS APRESENTADOS"))});
+
+            const QString survey = QStringLiteral("3") + zeros(1001 + 2 * unit, 4) +
+                                   QStringLiteral("/15");
+            insert(QStringLiteral("CADORC"),
+                   {QStringLiteral("NUMORC"), QStringLiteral("NUMLIC"), QStringLiteral("DTORC")},
+                   {text(survey), number(numlic), date(QDate(2015, 3, 2))});
+            const QStringList products{QStringLiteral("30.001"), QStringLiteral("30.005")};
+            for (int i = 0; i < products.size(); ++i) {
+                const int n = i + 1;
+                const qint64 quantity = random.between(5, 40);
+                const qint64 surveyCents = i == 0 ? random.cents(1900, 2500)
+                                                  : random.cents(90, 180);
+                const qint64 offer = surveyCents * random.between(90, 99) / 100;
+                insert(QStringLiteral("CADPROLIC"),
+                       {QStringLiteral("NUMLIC"), QStringLiteral("ITEM"), QStringLiteral("ITEM_AG"),
+                        QStringLiteral("ITEMP"), QStringLiteral("CADPRO"), QStringLiteral("QUAN1"),
+                        QStringLiteral("VAMED1"), QStringLiteral("ITEMORC")},
+                       {number(numlic), number(n), number(n), number(n), text(products.at(i)),
+                        number(quantity), money(surveyCents), number(n)});
+                insert(QStringLiteral("ICADORC"),
+                       {QStringLiteral("NUMORC"), QStringLiteral("ITEM"), QStringLiteral("QTD")},
+                       {text(survey), number(n), number(quantity)});
+                insert(QStringLiteral("VCADORC"),
+                       {QStringLiteral("NUMORC"), QStringLiteral("ITEM"), QStringLiteral("CODIF"),
+                        QStringLiteral("VLRUNI"), QStringLiteral("GANHOU"),
+                        QStringLiteral("VLRGANHOU")},
+                       {text(survey), number(n), number(supplier.codif), money(surveyCents),
+                        number(supplier.codif), money(surveyCents)});
+                if (line)
+                    insert(QStringLiteral("ICADORC_FIC"),
+                           {QStringLiteral("NUMORC"), QStringLiteral("ITEM"),
+                            QStringLiteral("FICHA"), QStringLiteral("VALOR"), QStringLiteral("QTD")},
+                           {text(survey), number(n), number(line->ficha),
+                            money(surveyCents * quantity), number(quantity)});
+                insert(QStringLiteral("CADPRO_PROPOSTA"),
+                       {QStringLiteral("NUMLIC"), QStringLiteral("SESSAO"), QStringLiteral("CODIF"),
+                        QStringLiteral("ITEMP"), QStringLiteral("ITEM"), QStringLiteral("LOTELIC"),
+                        QStringLiteral("VAUN1"), QStringLiteral("VATO1")},
+                       {number(numlic), number(1), number(supplier.codif), number(n), number(n),
+                        text(QStringLiteral("LOTE0001")), money(offer), money(offer * quantity)});
+                insert(QStringLiteral("CADPRO_FINAL"),
+                       {QStringLiteral("NUMLIC"), QStringLiteral("ULT_SESSAO"),
+                        QStringLiteral("CODIF"), QStringLiteral("ITEMP"), QStringLiteral("SUBEM"),
+                        QStringLiteral("VAUNF"), QStringLiteral("VATOF")},
+                       {number(numlic), number(1), number(supplier.codif), number(n),
+                        text(QStringLiteral("1")), money(offer), money(offer * quantity)});
+            }
+
+            // The committee that conducted it: a president and a member.
+            const int committee = numlic;
+            insert(QStringLiteral("COMISSAO"),
+                   {QStringLiteral("CODCOMISS"), QStringLiteral("TIPO"), QStringLiteral("PORTARIA"),
+                    QStringLiteral("DATA")},
+                   {number(committee), text(QStringLiteral("P")),
+                    text(zeros(random.between(1, 999), 4) + QStringLiteral("2015")),
+                    date(QDate(2015, 1, 5))});
+            for (const DemoMember &m :
+                 makeCommittee(random, {QStringLiteral("Presidente"), QStringLiteral("Membro")}))
+                insert(QStringLiteral("MEMBROS"),
+                       {QStringLiteral("CODCOMISS"), QStringLiteral("CPF"), QStringLiteral("CARGO"),
+                        QStringLiteral("NOME")},
+                       {number(committee), text(m.cpf), text(m.role), text(m.name)});
+            insert(QStringLiteral("LICITCOMISS"),
+                   {QStringLiteral("NUMLIC"), QStringLiteral("CODCOMISS")},
+                   {number(numlic), number(committee)});
         }
     }
 

@@ -104,7 +104,8 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                                     QStringLiteral("REC0315.TXT"), QStringLiteral("ARE0315.TXT"),
                                     QStringLiteral("COB0315.TXT"), QStringLiteral("RSP0315.TXT"),
                                     QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
-                                    QStringLiteral("ABL0315.TXT"), QStringLiteral("HBL0315.TXT"),
+                                    QStringLiteral("ABL0315.TXT"), QStringLiteral("ARP0315.TXT"),
+                                    QStringLiteral("DSI0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
                                     QStringLiteral("LNC0315.TXT"), QStringLiteral("PRL0315.TXT"),
                                     QStringLiteral("RPL0315.TXT")}));
@@ -129,17 +130,21 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // revenue: receipts, the annulment and the deduction). The bids: a price-taking bid of two
     // items and three bidders and an electronic auction of three items and four bidders, each
     // with a committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4,
-    // HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3.
+    // HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is a price
+    // registration whose survey is the month's adhesion: ARP 1 + 3. A dispensation of two items
+    // from one supplier, with a committee of two, adds to the bid files ABL 1 + 2 x 2, HBL 1,
+    // HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
                            QStringLiteral("ARE0315.TXT 4"),
                            QStringLiteral("COB0315.TXT 4"), QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
-                           QStringLiteral("ABL0315.TXT 13"), QStringLiteral("HBL0315.TXT 8"),
-                           QStringLiteral("HML0315.TXT 11"), QStringLiteral("JGL0315.TXT 21"),
+                           QStringLiteral("ABL0315.TXT 18"), QStringLiteral("ARP0315.TXT 5"),
+                           QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
+                           QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
                            QStringLiteral("LNC0315.TXT 46"), QStringLiteral("PRL0315.TXT 3"),
-                           QStringLiteral("RPL0315.TXT 7")}));
+                           QStringLiteral("RPL0315.TXT 9")}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "sicom/annex2/SubAnnexII.h"
 
 #include "sicom/annex2/AccountingEntryFiles.h"
+#include "sicom/annex2/AdhesionFiles.h"
 #include "sicom/annex2/BidFiles.h"
 #include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/ContractFiles.h"
@@ -89,9 +90,17 @@ const QList<FileRoutine> &routines()
             FileRoutine::make(QStringLiteral("ABL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DE ABERTURA DA LICITAÇÃO"), {B::abl(), B::ablPesquisa(), B::ablItem()},
                               &ANEXO_II_ABL),
-            pending("ARP", "ARQUIVO DAS ADESÕES A REGISTRO DE PREÇOS"),
+            FileRoutine::make(QStringLiteral("ARP"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ADESÕES A REGISTRO DE PREÇOS"),
+                              {AdhesionLayouts::arp(), AdhesionLayouts::arpPesquisa()},
+                              &ANEXO_II_ARP),
             pending("DMR", "ARQUIVO DOS DECRETOS MUNICIPAIS REGULAMENTADORES"),
-            pending("DSI", "ARQUIVO DAS DISPENSAS E INEXIGIBILIDADES"),
+            FileRoutine::make(QStringLiteral("DSI"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS DISPENSAS E INEXIGIBILIDADES"),
+                              {AdhesionLayouts::dsi(), AdhesionLayouts::dsiResponsavel(),
+                               AdhesionLayouts::dsiPesquisa(), AdhesionLayouts::dsiDotacao(),
+                               AdhesionLayouts::dsiFornecedor(), AdhesionLayouts::dsiCredenciado()},
+                              &ANEXO_II_DSI),
             FileRoutine::make(QStringLiteral("HBL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DA HABILITAÇÃO DA LICITAÇÃO"), {B::hbl()},
                               &ANEXO_II_HBL),
