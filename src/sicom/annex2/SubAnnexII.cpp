@@ -1,6 +1,7 @@
 #include "sicom/annex2/SubAnnexII.h"
 
 #include "sicom/annex2/AccountingEntryFiles.h"
+#include "sicom/annex2/CommitmentFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
 namespace SubAnnexII {
@@ -38,9 +39,19 @@ const QList<FileRoutine> &routines()
             pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
             pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
             pending("COB", "ARQUIVO DO CADASTRO DE OBRAS"),
-            pending("EMP", "ARQUIVO DOS EMPENHOS"),
-            pending("ANL", "ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
-            pending("EOC", "ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
+            FileRoutine::make(QStringLiteral("EMP"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS EMPENHOS"),
+                              {CommitmentLayouts::emp10(), CommitmentLayouts::emp11(),
+                               CommitmentLayouts::emp12()},
+                              &ANEXO_II_EMP),
+            FileRoutine::make(QStringLiteral("ANL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
+                              {CommitmentLayouts::anl10(), CommitmentLayouts::anl11(),
+                               CommitmentLayouts::anl12()},
+                              &ANEXO_II_ANL),
+            FileRoutine::make(QStringLiteral("EOC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
+                              {CommitmentLayouts::eoc10()}, &ANEXO_II_EOC),
             pending("LQD", "ARQUIVO DAS LIQUIDAÇÕES"),
             pending("ALQ", "ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
             pending("EXT", "ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
