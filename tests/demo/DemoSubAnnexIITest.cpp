@@ -100,17 +100,23 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
-                                    QStringLiteral("PCT0315.TXT"), QStringLiteral("LNC0315.TXT")}));
+                                    QStringLiteral("EMP0315.TXT"), QStringLiteral("ANL0315.TXT"),
+                                    QStringLiteral("EOC0315.TXT"), QStringLiteral("PCT0315.TXT"),
+                                    QStringLiteral("LNC0315.TXT")}));
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
     // accountant, internal controller and legal adviser. PCT: the unit type, the seven levels
-    // and the 28 accounts of the chart; LNC: seven entries of the month of two lines each.
+    // and the 28 accounts of the chart; LNC: fourteen entries of the month of two lines each.
+    // EMP: five commitments with their fund source, one of them with its work; ANL: two
+    // annulments with their fund source; EOC: its closing record only.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
-                           QStringLiteral("PCT0315.TXT 37"), QStringLiteral("LNC0315.TXT 22")}));
+                           QStringLiteral("EMP0315.TXT 12"), QStringLiteral("ANL0315.TXT 5"),
+                           QStringLiteral("EOC0315.TXT 1"), QStringLiteral("PCT0315.TXT 37"),
+                           QStringLiteral("LNC0315.TXT 43")}));
 }
 
 } // namespace
