@@ -25,8 +25,9 @@ class RunContext;
 // The hidden filter box (RunState::filtro) restricts both EMP and ANL to the commitment numbers
 // it lists; the numbers are always bound, never pasted into the SQL.
 //
-// An annulment without a date is logged; its date fields are written as blanks (the
-// formatter's empty date) and it counts as one more annulment of the run of undated rows.
+// An annulment without a date belongs to no month: it is reported in every month's ANL until it
+// is dated, logged, with its date fields written as blanks (the formatter's empty date). A work
+// code of five or more characters in ANL is logged as in EMP and written empty.
 
 void ANEXO_II_EMP(RunContext &ctx);
 void ANEXO_II_ANL(RunContext &ctx);
@@ -34,7 +35,8 @@ void ANEXO_II_EOC(RunContext &ctx);
 
 namespace Commitments {
 // The court's bidding modality of a commitment: the contract's modality when it has one (not
-// NULL, even if blank), else from the commitment's bidding text (A.LICIT, compared exactly):
+// NULL, even if blank), else from the commitment's bidding text (A.LICIT, blanks around it
+// ignored, case kept):
 // "10" dispensa, "11" inexigibilidade, "13" bidding and auctions, "07"/"08" competition without
 // or with a work, "03"/"05" invitation and price taking of goods and services, "04"/"06" those
 // of works, "00" not applicable, "99" anything else.
