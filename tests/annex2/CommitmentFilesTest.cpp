@@ -105,15 +105,24 @@ TEST_F(CommitmentFilesTest, EmpOfMarch)
 TEST_F(CommitmentFilesTest, AnlOfMarch)
 {
     // 107's annulments by the annulment's key: two on 10/03 (1 and 2), one on 11/03 (1 again)
-    // and one without date (blank dates, number 1, logged); 102's with the work's record 12.
-    // Not the February annulment, April's nor entity 2's.
+    // and one without date (blank dates, number 1, logged); 104's on allotment 3 with the key
+    // checks, its registered work of five digits logged and written empty; 102's with the
+    // work's record 12. Not the February annulment, April's nor entity 2's.
     ANEXO_II_ANL(monthly(1, {QStringLiteral("ANL")}));
     EXPECT_TRUE(producedAsExpected(QStringLiteral("ANL0315.TXT")));
     EXPECT_TRUE(inLayouts(QStringLiteral("ANL"), QStringLiteral("ANL0315.TXT")));
     const std::vector<std::string> want{
         entry("ERRO", "ANL0315.TXT", "Data de anulação do Empenho", 7,
               QStringLiteral("A data de anulação do empenho está vazia"),
-              QStringLiteral("Módulo CONTAS > EMPENHO > Anulação de Empenho"))};
+              QStringLiteral("Módulo CONTAS > EMPENHO > Anulação de Empenho")),
+        entry("ERRO", "ANL0315.TXT", "Código Função", 9,
+              QStringLiteral("O código 30 de Função não existe na tabela oficial do TCE"), {}),
+        entry("ERRO", "ANL0315.TXT", "Código Sub Função", 9,
+              QStringLiteral("O código 998 de Sub Função não existe na tabela oficial do TCE"), {}),
+        entry("ERRO", "ANL0315.TXT", "Código da Obra", 11,
+              QStringLiteral("O Código da Obra não pode conter mais que 4 Digitos. Empenho: "
+                             "\"104\" - Obra: 12345"),
+              QStringLiteral("Contas > Cadastros Auxiliares > 15 - Cadastro de Obras"))};
     EXPECT_EQ(entries(), want);
 }
 
