@@ -271,6 +271,7 @@ public:
         writeAccountingDiary();
         writeCarriedOverAndWorks();
         writeRevenueReceipts();
+        writeCommitments();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -2444,6 +2445,230 @@ private:
             insert(QStringLiteral("LICITCOMISS"),
                    {QStringLiteral("NUMLIC"), QStringLiteral("CODCOMISS")},
                    {number(numlic), number(committee)});
+        }
+    }
+
+    // ---- commitments (empenhos) of March and their annulments, which EMP and ANL report
+    // (DESFOR, CADOBRA, DESPES and their journal lines in CONDIA_TCE). Keys of their own ranges,
+    // so that other sections' rows never collide with them: creditors 19001.., works 1901..,
+    // PKEMP 1900001..; commitment numbers count per entity and skip 2900-2999.
+
+    struct Commitment
+    {
+        qint64 pkemp = 0;
+        int number = 0;
+    };
+
+    void writeCommitments()
+    {
+        DemoRandom random = sectionRandom(19);
+        section(QStringLiteral("Credores, obras e empenhos do mês com suas anulações"));
+
+        struct Creditor
+        {
+            int codif;
+            QString name;
+            QString document;
+            QString kind; // CODTIP: "01" company, "02" person
+        };
+        QList<Creditor> creditors;
+        const QStringList companies{QStringLiteral("COMERCIAL PANTANEIRA LTDA"),
+                                    QStringLiteral("CONSTRUTORA SERRA DE MARACAJU LTDA"),
+                                    QStringLiteral("PAPELARIA E INFORMÁTICA BOM JESUS EIRELI"),
+                                    QStringLiteral("AUTO POSTO RIO VERDE LTDA")};
+        for (const QString &name : companies)
+            creditors << Creditor{19001 + int(creditors.size()), name, makeCnpj(random),
+                                  QStringLiteral("01")};
+        for (int i = 0; i < 2; ++i) {
+            const QString first = random.pick(firstNames());
+            const QString middle = random.pick(surnames());
+            const QString last = random.pick(surnames());
+            creditors << Creditor{19001 + int(creditors.size()),
+                                  first + QLatin1Char(' ') + middle + QLatin1Char(' ') + last,
+                                  makeCpf(random), QStringLiteral("02")};
+        }
+        for (const Creditor &c : creditors)
+            insert(QStringLiteral("DESFOR"),
+                   {QStringLiteral("CODIF"), QStringLiteral("NOME"), QStringLiteral("INSMF"),
+                    QStringLiteral("CODTIP")},
+                   {number(c.codif), text(c.name), text(c.document), text(c.kind)});
+        const auto company = [&](int i) { return creditors.at(i % 4).codif; };
+        const auto person = [&](int i) { return creditors.at(4 + i % 2).codif; };
+
+        const QStringList despesColumns{
+            QStringLiteral("PKEMP"),  QStringLiteral("NEMPG"),   QStringLiteral("FICHA"),
+            QStringLiteral("DATAE"),  QStringLiteral("TPEM"),    QStringLiteral("CATEGORIA"),
+            QStringLiteral("GRUPO"),  QStringLiteral("VADEM"),   QStringLiteral("REFORCO"),
+            QStringLiteral("PKEMPA"), QStringLiteral("CODIF"),   QStringLiteral("PRODU"),
+            QStringLiteral("PROC"),   QStringLiteral("PROCLIC"), QStringLiteral("CODOBRA"),
+            QStringLiteral("LICIT"),  QStringLiteral("SUBEM")};
+        const QStringList diaryColumns{QStringLiteral("UG"),    QStringLiteral("DATAE"),
+                                       QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
+                                       QStringLiteral("CREDI"), QStringLiteral("IE"),
+                                       QStringLiteral("CHAVE"), QStringLiteral("EVENTO"),
+                                       QStringLiteral("PKEMP"), QStringLiteral("DISCRI")};
+        qint64 nextKey = 1900000;
+        int nextWork = 1900;
+        const int month = kClosedMonths;
+
+        // One DESPES row; its journal lines when it is a commitment or an annulment (an
+        // annulment reverses the commitment's accounts).
+        auto despes = [&](int entity, const Commitment &c, int ficha, const QDate &day,
+                          const QString &kind, qint64 cents, const QString &reforco, qint64 pkempa,
+                          int codif, const QString &description, const QString &proclic, int work,
+                          const QString &licit) {
+            insert(QStringLiteral("DESPES"), despesColumns,
+                   {number(c.pkemp), number(c.number), number(ficha), date(day),
+                    text(QStringLiteral("OR")), text(kind.left(1)), text(kind.mid(1, 1)),
+                    money(cents), text(reforco), pkempa ? number(pkempa) : QStringLiteral("NULL"),
+                    number(codif), text(description), text(zeros(random.between(100, 9999), 6)),
+                    text(proclic), work ? number(work) : QStringLiteral("NULL"), text(licit),
+                    number(1)});
+            if (reforco == QLatin1String("S") || cents == 0)
+                return;
+            const bool annulment = cents < 0;
+            const QString chave = QStringLiteral("EMP19-%1").arg(c.pkemp);
+            const QString debit =
+                annulment ? QStringLiteral("622130100") : QStringLiteral("622110000");
+            const QString credit =
+                annulment ? QStringLiteral("622110000") : QStringLiteral("622130100");
+            const QString event = annulment ? QStringLiteral("2.R.002") : QStringLiteral("2.R.001");
+            const QString history = (annulment ? QStringLiteral("ANULAÇÃO DO EMPENHO Nº %1")
+                                               : QStringLiteral("EMPENHO DA DESPESA Nº %1"))
+                                        .arg(c.number);
+            const qint64 amount = annulment ? -cents : cents;
+            insert(QStringLiteral("CONDIA_TCE"), diaryColumns,
+                   {number(entity), date(day), text(debit), money(amount), money(0), number(4),
+                    text(chave), text(event), number(c.pkemp), text(history)});
+            insert(QStringLiteral("CONDIA_TCE"), diaryColumns,
+                   {number(entity), date(day), text(credit), money(0), money(amount), number(4),
+                    text(chave), text(event), number(c.pkemp), text(history)});
+        };
+
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            QList<const BudgetLine *> lines;
+            QList<const BudgetLine *> workLines;
+            for (const PlanAction &a : std::as_const(m_actions)) {
+                if (a.entity != entity)
+                    continue;
+                for (const BudgetLine &line : a.lines) {
+                    lines << &line;
+                    if (line.element.startsWith(QLatin1String("4.4")))
+                        workLines << &line;
+                }
+            }
+            if (lines.isEmpty())
+                continue;
+            if (workLines.isEmpty())
+                workLines = lines;
+            int nextNumber = 0;
+            auto next = [&] {
+                if (++nextNumber == 2900)
+                    nextNumber = 3000;
+                return Commitment{++nextKey, nextNumber};
+            };
+            auto pickLine = [&](const QList<const BudgetLine *> &from) {
+                return from.at(int(random.between(0, from.size() - 1)));
+            };
+            // A share of the line's appropriation, in whole cents: 0.5% to 3%.
+            auto share = [&](const BudgetLine *line) {
+                return std::max<qint64>(10000, line->cents * random.between(5, 30) / 1000);
+            };
+            auto day = [&](int low, int high) {
+                return QDate(kFiscalYear, month, int(random.between(low, high)));
+            };
+            auto proclic = [&] { return zeros(random.between(1, 199), 6) + QStringLiteral("/15"); };
+
+            for (int copy = 0; copy < m_scale; ++copy) {
+                // Ordinary, by dispensation.
+                const BudgetLine *line = pickLine(lines);
+                despes(entity, next(), line->ficha, day(2, 27), QStringLiteral("01"), share(line),
+                       QStringLiteral("N"), 0, company(copy), element(line->element).name.toUpper(),
+                       QString(), 0, QStringLiteral("DISPENSA"));
+
+                // Estimated, by auction.
+                line = pickLine(lines);
+                despes(entity, next(), line->ficha, day(2, 27), QStringLiteral("02"), share(line),
+                       QStringLiteral("N"), 0, company(copy + 1),
+                       QStringLiteral("ESTIMATIVO - ") + element(line->element).name.toUpper(),
+                       proclic(), 0, QStringLiteral("PREGÃO PRESENCIAL"));
+
+                // Global, reinforced in the month; a second reinforcement left at zero.
+                line = pickLine(lines);
+                const Commitment global = next();
+                const QDate globalDay = day(2, 12);
+                despes(entity, global, line->ficha, globalDay, QStringLiteral("03"), share(line),
+                       QStringLiteral("N"), 0, person(copy),
+                       QStringLiteral("GLOBAL - ") + element(line->element).name.toUpper(),
+                       QString(), 0, QStringLiteral("OUTRO NÃO APLICÁVEL"));
+                despes(entity, Commitment{++nextKey, global.number}, line->ficha,
+                       globalDay.addDays(int(random.between(1, 10))), QStringLiteral("03"),
+                       share(line) / 4, QStringLiteral("S"), global.pkemp, person(copy),
+                       QStringLiteral("REFORÇO DO EMPENHO GLOBAL"), QString(), 0,
+                       QStringLiteral("OUTRO NÃO APLICÁVEL"));
+                despes(entity, Commitment{++nextKey, global.number}, line->ficha,
+                       globalDay.addDays(int(random.between(11, 15))), QStringLiteral("03"), 0,
+                       QStringLiteral("S"), global.pkemp, person(copy),
+                       QStringLiteral("REFORÇO SEM VALOR"), QString(), 0,
+                       QStringLiteral("OUTRO NÃO APLICÁVEL"));
+
+                // A public work of the entity, by price taking.
+                const int work = ++nextWork;
+                line = pickLine(workLines);
+                // Registered complete, under the unit of the line that pays for it and with its
+                // inspector, as the analyser and the works register file COB require.
+                insert(QStringLiteral("CADFISCAL"),
+                       {QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("CPF")},
+                       {number(work),
+                        text(random.pick(firstNames()) + QLatin1Char(' ') +
+                             random.pick(surnames())),
+                        text(makeCpf(random))});
+                insert(QStringLiteral("CADOBRAFISCAL"),
+                       {QStringLiteral("NUMOBRA"), QStringLiteral("NUMFISCAL")},
+                       {number(work), number(work)});
+                insert(QStringLiteral("CADOBRA"),
+                       {QStringLiteral("SEQUENCIAL"), QStringLiteral("NUMERO"),
+                        QStringLiteral("ANO"), QStringLiteral("DESCRICAO"),
+                        QStringLiteral("UNIDADE"), QStringLiteral("QUANT"),
+                        QStringLiteral("LAT_INICIAL"), QStringLiteral("LONG_INICIAL"),
+                        QStringLiteral("LOCALIZACAO"), QStringLiteral("BAIRRO"),
+                        QStringLiteral("EMPRESA"), QStringLiteral("SITUACAO"),
+                        QStringLiteral("CODLO"), QStringLiteral("PRAZO")},
+                       {number(work), number(work), number(kFiscalYear),
+                        text(QStringLiteral("PAVIMENTAÇÃO E DRENAGEM DA %1")
+                                 .arg(random.pick(streets()).toUpper())),
+                        text(QStringLiteral("12")), money(random.between(500, 5000) * 100),
+                        text(QStringLiteral("21%1").arg(zeros(random.between(0, 599999), 6))),
+                        text(QStringLiteral("54%1").arg(zeros(random.between(0, 599999), 6))),
+                        text(QStringLiteral("ZONA URBANA")), text(random.pick(districts())),
+                        number(entity), text(QStringLiteral("EM ANDAMENTO")),
+                        text(unitOfFicha(line->ficha)), number(random.between(90, 360))});
+                despes(entity, next(), line->ficha, day(2, 27), QStringLiteral("01"), share(line),
+                       QStringLiteral("N"), 0, company(copy + 2),
+                       QStringLiteral("EXECUÇÃO DE OBRA - MEDIÇÃO"), proclic(), work,
+                       QStringLiteral("OBRA TOMADA"));
+
+                // Ordinary, annulled in part twice: on one day and a few days later.
+                line = pickLine(lines);
+                const Commitment annulled = next();
+                const QDate annulledDay = day(2, 12);
+                const qint64 cents = share(line);
+                despes(entity, annulled, line->ficha, annulledDay, QStringLiteral("01"), cents,
+                       QStringLiteral("N"), 0, company(copy + 3),
+                       QStringLiteral("AQUISIÇÃO - ") + element(line->element).name.toUpper(),
+                       QString(), 0, QStringLiteral("DISPENSA"));
+                const QDate first = annulledDay.addDays(int(random.between(1, 7)));
+                despes(entity, Commitment{++nextKey, annulled.number}, line->ficha, first,
+                       QStringLiteral("01"), -(cents / 10), QString(), annulled.pkemp,
+                       company(copy + 3), QStringLiteral("ANULAÇÃO PARCIAL - SALDO NÃO UTILIZADO"),
+                       QString(), 0, QStringLiteral("DISPENSA"));
+                despes(entity, Commitment{++nextKey, annulled.number}, line->ficha,
+                       first.addDays(int(random.between(1, 8))), QStringLiteral("01"),
+                       -(cents / 20), QString(), annulled.pkemp, company(copy + 3),
+                       QStringLiteral("ANULAÇÃO PARCIAL - ITEM CANCELADO"), QString(), 0,
+                       QStringLiteral("DISPENSA"));
+            }
         }
     }
 

@@ -102,7 +102,9 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
                                     QStringLiteral("REC0315.TXT"), QStringLiteral("ARE0315.TXT"),
-                                    QStringLiteral("COB0315.TXT"), QStringLiteral("RSP0315.TXT"),
+                                    QStringLiteral("COB0315.TXT"), QStringLiteral("EMP0315.TXT"),
+                                    QStringLiteral("ANL0315.TXT"), QStringLiteral("EOC0315.TXT"),
+                                    QStringLiteral("RSP0315.TXT"),
                                     QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
                                     QStringLiteral("ABL0315.TXT"), QStringLiteral("ARP0315.TXT"),
                                     QStringLiteral("DSI0315.TXT"), QStringLiteral("HBL0315.TXT"),
@@ -122,12 +124,14 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     EXPECT_GE(recLines, 7);
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
     // accountant, internal controller and legal adviser. ARE: the annulled code, its account
-    // and fund source. COB: the executive's two works and the contracted paving work; RSP: the
+    // and fund source. COB: the executive's two works of the register, the contracted paving work and the
+    // committed work; EMP: five commitments with their fund source, one of them with its work;
+    // ANL: two annulments with their fund source; EOC: its closing record only; RSP: the
     // four of its eight commitments of 2014 paid in March. CON: the work (10, 11, its two
     // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
     // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart;
-    // LNC: fifteen entries of the month of two lines each (seven of the diary, eight of the
-    // revenue: receipts, the annulment and the deduction). The bids: a price-taking bid of two
+    // LNC: the entries of the month, three lines each (seven of the diary, eight of the revenue,
+    // seven of the commitments). The bids: a price-taking bid of two
     // items and three bidders and an electronic auction of three items and four bidders, each
     // with a committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4,
     // HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is a price
@@ -138,12 +142,14 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
                            QStringLiteral("ARE0315.TXT 4"),
-                           QStringLiteral("COB0315.TXT 4"), QStringLiteral("RSP0315.TXT 5"),
+                           QStringLiteral("COB0315.TXT 5"), QStringLiteral("EMP0315.TXT 12"),
+                           QStringLiteral("ANL0315.TXT 5"), QStringLiteral("EOC0315.TXT 1"),
+                           QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
                            QStringLiteral("ABL0315.TXT 18"), QStringLiteral("ARP0315.TXT 5"),
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
-                           QStringLiteral("LNC0315.TXT 46"), QStringLiteral("PRL0315.TXT 3"),
+                           QStringLiteral("LNC0315.TXT 67"), QStringLiteral("PRL0315.TXT 3"),
                            QStringLiteral("RPL0315.TXT 9")}));
 }
 

@@ -4,6 +4,7 @@
 #include "sicom/annex2/AdhesionFiles.h"
 #include "sicom/annex2/BidFiles.h"
 #include "sicom/annex2/CarriedOverFiles.h"
+#include "sicom/annex2/CommitmentFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 #include "sicom/annex2/RevenueFiles.h"
@@ -54,9 +55,19 @@ const QList<FileRoutine> &routines()
             FileRoutine::make(QStringLiteral("COB"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DO CADASTRO DE OBRAS"),
                               {CarriedOverLayouts::cob()}, &ANEXO_II_COB),
-            pending("EMP", "ARQUIVO DOS EMPENHOS"),
-            pending("ANL", "ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
-            pending("EOC", "ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
+            FileRoutine::make(QStringLiteral("EMP"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS EMPENHOS"),
+                              {CommitmentLayouts::emp10(), CommitmentLayouts::emp11(),
+                               CommitmentLayouts::emp12()},
+                              &ANEXO_II_EMP),
+            FileRoutine::make(QStringLiteral("ANL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
+                              {CommitmentLayouts::anl10(), CommitmentLayouts::anl11(),
+                               CommitmentLayouts::anl12()},
+                              &ANEXO_II_ANL),
+            FileRoutine::make(QStringLiteral("EOC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
+                              {CommitmentLayouts::eoc10()}, &ANEXO_II_EOC),
             pending("LQD", "ARQUIVO DAS LIQUIDAÇÕES"),
             pending("ALQ", "ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
             pending("EXT", "ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
