@@ -52,5 +52,5 @@ zcat "$root/usr/share/man/man1/sicom-ms-cli-gerar.1.gz" | grep -q 'subanexo' \
   || { echo "Página de manual de gerar sem as opções do programa" >&2; exit 1; }
 
 # lintian from the unpacked files' point of view: errors fail, warnings are shown.
-lintian --fail-on error --no-tag-display-limit "$deb"
+lintian --fail-on error --tag-display-limit 0 "$deb"
 echo "Pacote conferido: $deb"
