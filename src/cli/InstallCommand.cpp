@@ -275,6 +275,8 @@ int runInstall(QStringList args)
                << "  Tabelas do tribunal: " << settings.CaminhoDB(QStringLiteral("TD")) << "\n"
                << "  Estrutura da base aplicada de: " << schemaDir << "\n"
                << "  Tabelas do tribunal copiadas de: " << referenceDir << "\n"
-               << "Abra com: sicom-ms --ini " << iniPath << "\n";
+               << "Abra com: sicom-ms --ini " << iniPath << "\n"
+               << "Para abrir pelo menu (SICOM-MS), defina na sessão do usuário SICOM_INI="
+               << iniPath << "\n";
     return Cli::Success;
 }
