@@ -16,6 +16,8 @@ PACKAGES=(
   libzip-dev zip unzip
   # tests
   libgtest-dev poppler-utils xvfb xauth
+  # Debian package: dependencies of the binaries (dpkg-shlibdeps) and the package check
+  dpkg-dev lintian
   # fuzz targets (libFuzzer): clang and its sanitizer and fuzzer runtimes
   clang libclang-rt-dev
 )

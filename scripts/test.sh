@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, starts the local Firebird server for the server-mode tests,
-# runs the whole test suite, then builds the fuzz targets with clang in build-fuzz/ and runs
+# runs the whole test suite, builds and checks the Debian package (scripts/package-check.sh),
+# then builds the fuzz targets with clang in build-fuzz/ and runs
 # each for a fixed number of inputs (SICOM_FUZZ_RUNS, 20000 by default; 0 skips the step).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,9 @@ bash scripts/start-firebird-server.sh
 export SICOM_TEST_SERVER=localhost
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The Debian package: built, unpacked into a clean root and run from there, checked by lintian.
+bash scripts/package-check.sh
 
 runs="${SICOM_FUZZ_RUNS:-20000}"
 if [ "$runs" -gt 0 ]; then

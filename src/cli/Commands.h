@@ -7,6 +7,7 @@ int runAnalyse(QStringList args);
 int runBalance(QStringList args);
 int runGenerate(QStringList args);
 int runInfo(QStringList args);
+int runInstall(QStringList args);
 int runLog(QStringList args);
 int runSubmissions(QStringList args);
 int runValidate(QStringList args);

@@ -33,6 +33,8 @@ const QList<Command> &commands()
         {"gerar", "gera os arquivos do SICOM-MS como a janela (gerar --help: opções)", runGenerate,
          false, true},
         {"info", "mostra a instalação (configuração, base de dados, pastas, entidades)", runInfo},
+        {"instalar", "cria uma instalação nova ou a de demonstração (instalar --help)", runInstall,
+         false, true},
         {"log", "mostra o log de erros da última geração (--pdf ARQUIVO: relatório)", runLog, true},
         {"saldos", "mostra a tabela de saldos da última geração mensal (saldos --help)", runBalance,
          false, true},

@@ -1,6 +1,7 @@
 #include "data/DatabaseCreator.h"
 
 #include "common/SicomError.h"
+#include "data/InstalledFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,8 +33,7 @@ QString isqlProgram(const DatabaseCreator::Options &options)
 
 QString DatabaseCreator::defaultSchemaDir()
 {
-    const QString fromEnv = qEnvironmentVariable("SICOM_SCHEMA_DIR");
-    return fromEnv.isEmpty() ? QStringLiteral(SICOM_SCHEMA_DIR) : fromEnv;
+    return InstalledFiles::schemaDir();
 }
 
 QStringList DatabaseCreator::schemaFiles(const QString &schemaDir)

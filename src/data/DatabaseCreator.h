@@ -5,7 +5,8 @@
 
 // Creates a year database from the schema scripts and runs SQL scripts on it, through the
 // Firebird command-line tool (isql). Scripts are UTF-8 text in isql syntax (SET TERM allowed).
-// Used by the demo installation and by the tests; the programs themselves never create databases.
+// Used by the installation command, the demo installation and the tests; generation and the
+// registers never create databases.
 class DatabaseCreator
 {
 public:
@@ -17,7 +18,8 @@ public:
         int pageSize = 16384;
     };
 
-    // The schema folder of the source tree (db/schema), or $SICOM_SCHEMA_DIR when set.
+    // $SICOM_SCHEMA_DIR when set, else the installed package's schema folder beside the
+    // program, else the source tree's db/schema (InstalledFiles::schemaDir()).
     static QString defaultSchemaDir();
     // The .sql files of a schema folder, in the order they are applied (by file name).
     static QStringList schemaFiles(const QString &schemaDir);
