@@ -100,17 +100,22 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
-                                    QStringLiteral("PCT0315.TXT"), QStringLiteral("LNC0315.TXT")}));
+                                    QStringLiteral("PCT0315.TXT"), QStringLiteral("TRB0315.TXT"),
+                                    QStringLiteral("TFR0315.TXT"), QStringLiteral("LNC0315.TXT")}));
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
     // accountant, internal controller and legal adviser. PCT: the unit type, the seven levels
-    // and the 28 accounts of the chart; LNC: seven entries of the month of two lines each.
+    // and the 28 accounts of the chart; TRB: the investment and the transfer to a tied account,
+    // each an origin and a destination; TFR: the main source decreased and the tied account's
+    // source increased; LNC: nine entries of the month (two of them the transfers) of two lines
+    // each.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
-                           QStringLiteral("PCT0315.TXT 37"), QStringLiteral("LNC0315.TXT 22")}));
+                           QStringLiteral("PCT0315.TXT 37"), QStringLiteral("TRB0315.TXT 5"),
+                           QStringLiteral("TFR0315.TXT 3"), QStringLiteral("LNC0315.TXT 28")}));
 }
 
 } // namespace
