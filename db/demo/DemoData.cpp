@@ -1384,7 +1384,8 @@ private:
                        {number(opened), text(m.key), text(fund.group), text(fund.codigo),
                         text(fund.detail), text(QStringLiteral("000"))});
                 plans << TransferPlan{movement, movement, subAccount(movement), opened,
-                                      QStringLiteral("TRANSFERÊNCIA DE FONTE DE RECURSOS"), false};
+                                      QStringLiteral("TRANSFERÊNCIA DE FONTE DE RECURSOS"),
+                                      false};
             }
 
             for (int copy = 0; copy < m_scale; ++copy) {

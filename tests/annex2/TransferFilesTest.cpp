@@ -19,8 +19,7 @@ protected:
     TransferFilesTest()
         : FileRoutineFixture(QStringLiteral("annex2/fixtures/transferencias.sql"),
                              QStringLiteral("annex2/expected"), false)
-    {
-    }
+    {}
 
     ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
     {
@@ -35,8 +34,8 @@ protected:
         QStringList out;
         for (const DataPacketRow &r : table.packet().rows) {
             QStringList key;
-            for (const char *f : {"BANCO", "AGENCIA", "CONTA", "DIGVERIF", "TIPOCONTA", "TIPO",
-                                  "FONTERECURSO"})
+            for (const char *f :
+                 {"BANCO", "AGENCIA", "CONTA", "DIGVERIF", "TIPOCONTA", "TIPO", "FONTERECURSO"})
                 key << r.value(QString::fromLatin1(f));
             auto amount = [&](const char *f) {
                 const QString v = r.value(QString::fromLatin1(f));
@@ -81,13 +80,13 @@ TEST_F(TransferFilesTest, MarchTransfersAndTheBalanceRowsTheyPost)
     const QString cx = QStringLiteral("999 9999 999999999999 9 3");
     const QString e = QStringLiteral("001 1234 000000055555 5 1");
     const QStringList want{
-        a + QStringLiteral(" SAI 100000: 150.25 300"),  b + QStringLiteral(" ENT 100000: 150.25 -"),
-        a + QStringLiteral(" SAI 102000: 200 -"),       b + QStringLiteral(" ENT 102000: 200 -"),
-        a + QStringLiteral(" SAI 101000: 70 -"),        v4 + QStringLiteral(" ENT 101000: 70 -"),
-        v4 + QStringLiteral(" SAI 100000: 10 -"),       cx + QStringLiteral(" ENT 100000: 10 -"),
-        a + QStringLiteral(" ENT 102000: - 230"),       a + QStringLiteral(" ENT 101000: - 70"),
-        v4 + QStringLiteral(" SAI 101000: - 10"),       v4 + QStringLiteral(" ENT 100000: - 10"),
-        e + QStringLiteral(" SAI 100000: - 15"),        e + QStringLiteral(" ENT 102000: - 15")};
+        a + QStringLiteral(" SAI 100000: 150.25 300"), b + QStringLiteral(" ENT 100000: 150.25 -"),
+        a + QStringLiteral(" SAI 102000: 200 -"),      b + QStringLiteral(" ENT 102000: 200 -"),
+        a + QStringLiteral(" SAI 101000: 70 -"),       v4 + QStringLiteral(" ENT 101000: 70 -"),
+        v4 + QStringLiteral(" SAI 100000: 10 -"),      cx + QStringLiteral(" ENT 100000: 10 -"),
+        a + QStringLiteral(" ENT 102000: - 230"),      a + QStringLiteral(" ENT 101000: - 70"),
+        v4 + QStringLiteral(" SAI 101000: - 10"),      v4 + QStringLiteral(" ENT 100000: - 10"),
+        e + QStringLiteral(" SAI 100000: - 15"),       e + QStringLiteral(" ENT 102000: - 15")};
     EXPECT_EQ(saldos(c.balance()), want);
 
     // The working tables of the last file (TFR) beside the log: each row of the second table
@@ -123,8 +122,8 @@ TEST_F(TransferFilesTest, TrbKeysTheTransferEntriesOfBothAccounts)
         EXPECT_EQ(c.entries().key(103), chaveTrb(8));
         EXPECT_EQ(c.entries().key(105), QStringLiteral("00"));
         EXPECT_EQ(chaveTrb(2).size(), 60);
-        EXPECT_TRUE(chaveTrb(2).endsWith(QStringLiteral("10405670000000987654")
-                                         + QStringLiteral("01")));
+        EXPECT_TRUE(
+            chaveTrb(2).endsWith(QStringLiteral("10405670000000987654") + QStringLiteral("01")));
         EXPECT_EQ(entries(), std::vector<std::string>());
     }
 
@@ -145,7 +144,8 @@ TEST_F(TransferFilesTest, IncompleteAccountsAreLoggedAndTheLinesStillWritten)
     ANEXO_II_TRB(c);
     EXPECT_TRUE(producedAsExpected(QStringLiteral("TRB0415.TXT"),
                                    QStringLiteral("TRB0415_CONTAS_INCOMPLETAS.TXT")));
-    const QString fonte = QStringLiteral("Contas > Conta Corrente > Manutenção > Fonte de Recurso ");
+    const QString fonte =
+        QStringLiteral("Contas > Conta Corrente > Manutenção > Fonte de Recurso ");
     const QString classificacao =
         QStringLiteral("Contas > Conta Corrente > Manutenção > Campo Classificação das Contas "
                        "Correntes");

@@ -39,10 +39,9 @@ QString contaSql(const char *alias, const char *sufixo, bool contaTce)
     const QString s = QString::fromLatin1(sufixo);
     const QString agencia = contaTce ? QStringLiteral("COALESCE(%1.AGENCIA_XML, '0000')")
                                      : QStringLiteral("COALESCE(%1.AGENCIA, '0000')");
-    const QString conta = contaTce
-                              ? QStringLiteral("coalesce(%1.CONTA_XML || %1.DV_CONTA_XML, "
-                                               "'000000000000')")
-                              : QStringLiteral("coalesce(%1.CONTA, '000000000000')");
+    const QString conta = contaTce ? QStringLiteral("coalesce(%1.CONTA_XML || %1.DV_CONTA_XML, "
+                                                    "'000000000000')")
+                                   : QStringLiteral("coalesce(%1.CONTA, '000000000000')");
     return QStringLiteral("case when %1.CLASSPI = '3' then '999' when %1.CLASSPI = '4' then "
                           "'888' when %1.CLASSPI = '5' then '777' else Coalesce(%1.BANCO, '000') "
                           "end AS banco%2, ")
@@ -118,8 +117,7 @@ public:
     TabelaTrabalho(QStringList colunas, QList<int> larguras, QString colunaValor)
         : m_colunas(std::move(colunas)), m_larguras(std::move(larguras)),
           m_colunaValor(std::move(colunaValor))
-    {
-    }
+    {}
 
     // The row of `chave`, created with the next number of `contador` when new.
     LinhaTrabalho &linha(const QStringList &chave, int &contador)
@@ -210,7 +208,7 @@ QStringList chave(const QString &orgao, const QString &unidade, const BankAccoun
     return {orgao, unidade, k.banco, k.agencia, k.conta, k.digVerif, k.tipoConta, fonte};
 }
 
-// The values of the account fields of a record: "" the first table's prefix.
+// The key values of a working-table row under the record's field names.
 FieldValues camposConta(const QStringList &chave, const QStringList &nomes)
 {
     FieldValues v;
@@ -246,8 +244,8 @@ const RecordLayout &trb11()
         {field("CodOrgao", "N", 2), field("CodUnid", "N", 2), field("BancoOri", "N", 3),
          field("AgenciaOri", "N", 4), field("ContaCorOri", "N", 12), field("DigVerifOri", "S", 1),
          field("TipoContaOrigem", "N", 2), field("CodFonteRecurso", "N", 6),
-         field("codUnidadeDestino", "N", 2), field("BancoDes", "N", 3),
-         field("AgenciaDes", "N", 4), field("ContaCorDes", "N", 12), field("DigVerifDes", "S", 1),
+         field("codUnidadeDestino", "N", 2), field("BancoDes", "N", 3), field("AgenciaDes", "N", 4),
+         field("ContaCorDes", "N", 12), field("DigVerifDes", "S", 1),
          field("TipoContaDestino", "N", 2), field("vlTransfDestino", "V", 13)});
     return layout;
 }
@@ -303,9 +301,9 @@ void ANEXO_II_TRB(RunContext &ctx)
                             QStringLiteral("vlTransfDestino"));
     int contador = 1;
 
-    ResultSet rows = file.select(
-        Msg::grupoTrb10(), transferenciasSql(s.ContaTce == QLatin1String("S"), CondicaoTrb),
-        {s.entidade, s.mes});
+    ResultSet rows = file.select(Msg::grupoTrb10(),
+                                 transferenciasSql(s.ContaTce == QLatin1String("S"), CondicaoTrb),
+                                 {s.entidade, s.mes});
     for (const ResultSet &row : file.rows(rows)) {
         Checks::codigoOrgao(ctx, orgao, CheckMessages::orgaoVazio());
 
@@ -335,8 +333,8 @@ void ANEXO_II_TRB(RunContext &ctx)
         const int indice1 = origens.indice(chave1);
 
         const QStringList chave2 =
-            chave1 + QStringList{unidade,          destino.banco,    destino.agencia,
-                                 destino.conta,    destino.digVerif, destino.tipoConta};
+            chave1 + QStringList{unidade,       destino.banco,    destino.agencia,
+                                 destino.conta, destino.digVerif, destino.tipoConta};
         const bool nova = destinos.indice(chave2) < 0;
         LinhaTrabalho &l2 = destinos.linha(chave2, contador);
         if (nova) {
@@ -384,26 +382,28 @@ void ANEXO_II_TFR(RunContext &ctx)
     const QString orgao = s.EdtOrgao;
     const QString unidade = s.EdtUnidade;
 
-    const QStringList colunas1{QStringLiteral("CODORGAO"),        QStringLiteral("CODUNID"),
-                               QStringLiteral("BancoOri"),        QStringLiteral("AgenciaOri"),
-                               QStringLiteral("ContaCorOri"),     QStringLiteral("DigVerifOri"),
-                               QStringLiteral("TipoContaOrigem"),
-                               QStringLiteral("CodFonteRecursoOrigem")};
-    const QStringList colunas2{QStringLiteral("CodOrgao"),        QStringLiteral("codUnid"),
-                               QStringLiteral("BancoOri"),        QStringLiteral("AgenciaOri"),
-                               QStringLiteral("ContaCorOri"),     QStringLiteral("DigVerifOri"),
+    const QStringList colunas1{
+        QStringLiteral("CODORGAO"),        QStringLiteral("CODUNID"),
+        QStringLiteral("BancoOri"),        QStringLiteral("AgenciaOri"),
+        QStringLiteral("ContaCorOri"),     QStringLiteral("DigVerifOri"),
+        QStringLiteral("TipoContaOrigem"), QStringLiteral("CodFonteRecursoOrigem")};
+    const QStringList colunas2{QStringLiteral("CodOrgao"),
+                               QStringLiteral("codUnid"),
+                               QStringLiteral("BancoOri"),
+                               QStringLiteral("AgenciaOri"),
+                               QStringLiteral("ContaCorOri"),
+                               QStringLiteral("DigVerifOri"),
                                QStringLiteral("TipoContaOrigem"),
                                QStringLiteral("CodFonteRecursoOrigem"),
                                QStringLiteral("CodFonteRecursoDestino")};
-    TabelaTrabalho decrescidas(colunas1, {2, 2, 3, 4, 12, 1, 2, 6},
-                               QStringLiteral("vlDecrescido"));
+    TabelaTrabalho decrescidas(colunas1, {2, 2, 3, 4, 12, 1, 2, 6}, QStringLiteral("vlDecrescido"));
     TabelaTrabalho acrescidas(colunas2, {2, 2, 3, 4, 12, 1, 2, 6, 6},
                               QStringLiteral("vlAcrescido"));
     int contador = 1;
 
-    ResultSet rows = file.select(
-        Msg::grupoTrb10(), transferenciasSql(s.ContaTce == QLatin1String("S"), CondicaoTfr),
-        {s.entidade, s.mes});
+    ResultSet rows = file.select(Msg::grupoTrb10(),
+                                 transferenciasSql(s.ContaTce == QLatin1String("S"), CondicaoTfr),
+                                 {s.entidade, s.mes});
     for (const ResultSet &row : file.rows(rows)) {
         Checks::codigoOrgao(ctx, orgao, CheckMessages::orgaoVazio());
 
