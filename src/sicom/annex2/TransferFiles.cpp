@@ -1,6 +1,7 @@
 #include "sicom/annex2/TransferFiles.h"
 
 #include "common/Money.h"
+#include "common/SicomError.h"
 #include "data/DataPacket.h"
 #include "data/ResultSet.h"
 #include "sicom/AccountingEntries.h"
@@ -181,7 +182,13 @@ private:
 // The working tables kept beside the error log, replacing those of the previous file.
 void salvarTabelas(RunContext &ctx, const DataPacket &primeira, const DataPacket &segunda)
 {
-    const QDir pasta = QFileInfo(ctx.log.logFilePath()).absoluteDir();
+    const QString caminho = QFileInfo(ctx.log.logFilePath()).absolutePath();
+    if (!QDir().mkpath(caminho))
+        throw SicomError(QStringLiteral("Não foi possível criar a pasta \"%1\" das tabelas de "
+                                        "trabalho das transferências.")
+                             .arg(QDir::toNativeSeparators(caminho)),
+                         caminho);
+    const QDir pasta(caminho);
     primeira.save(pasta.filePath(QStringLiteral("temporario1.XML")));
     segunda.save(pasta.filePath(QStringLiteral("temporario2.XML")));
 }
