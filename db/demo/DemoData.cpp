@@ -272,6 +272,7 @@ public:
         writeCarriedOverAndWorks();
         writeRevenueReceipts();
         writeCommitments();
+        writeTransfers();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -2668,6 +2669,117 @@ private:
                        -(cents / 20), QString(), annulled.pkemp, company(copy + 3),
                        QStringLiteral("ANULAÇÃO PARCIAL - ITEM CANCELADO"), QString(), 0,
                        QStringLiteral("DISPENSA"));
+            }
+        }
+    }
+
+    // ---- transfers between accounts and fund sources (TRANSFERENCIA) with their lines in the
+    // bank book (ORDCAI) and, for those between accounts, their journal entries (event 3.R.058)
+
+    struct TransferPlan
+    {
+        int origin = 0;      // index in m_accounts
+        int destination = 0; // index in m_accounts
+        int originSub = 0;   // CONTAD
+        int destinationSub = 0;
+        QString history;
+        bool journal = false;
+    };
+
+    void writeTransfers()
+    {
+        DemoRandom random = sectionRandom(26);
+        section(QStringLiteral("Transferências entre contas e entre fontes de recursos"));
+        // writeBankAccounts numbers the sub-accounts 1, 2, ... in the order of m_accounts.
+        auto subAccount = [](int index) { return index + 1; };
+        const QStringList bookColumns{QStringLiteral("CONTA"), QStringLiteral("CONTAD"),
+                                      QStringLiteral("DTLAN"), QStringLiteral("CREDI"),
+                                      QStringLiteral("DEBIT"), QStringLiteral("NOME"),
+                                      QStringLiteral("NTRANSF")};
+        const QStringList journalColumns{QStringLiteral("UG"),     QStringLiteral("DATAE"),
+                                         QStringLiteral("BALCO"),  QStringLiteral("DEBIT"),
+                                         QStringLiteral("CREDI"),  QStringLiteral("IE"),
+                                         QStringLiteral("CHAVE"),  QStringLiteral("EVENTO"),
+                                         QStringLiteral("CONTA"),  QStringLiteral("DISCRI")};
+        int transfer = 0;
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            int movement = -1;
+            int investment = -1;
+            int tied = -1;
+            for (int i = 0; i < m_accounts.size(); ++i) {
+                const BankAccount &a = m_accounts.at(i);
+                if (a.entity != entity)
+                    continue;
+                if (a.ledger == QLatin1String("311201") && movement < 0)
+                    movement = i;
+                else if (a.ledger == QLatin1String("311401") && investment < 0)
+                    investment = i;
+                else if (a.classification == QLatin1String("2") && tied < 0)
+                    tied = i;
+            }
+            if (movement < 0 || investment < 0)
+                continue;
+
+            QList<TransferPlan> plans;
+            // The month's surplus of the movement account invested.
+            plans << TransferPlan{movement, investment, subAccount(movement),
+                                  subAccount(investment),
+                                  QStringLiteral("APLICAÇÃO FINANCEIRA"), true};
+            if (tied >= 0) {
+                // Money of the main source passed to a tied account's source: in both files.
+                plans << TransferPlan{movement, tied, subAccount(movement), subAccount(tied),
+                                      QStringLiteral("REPASSE À CONTA VINCULADA"), true};
+                // The same source change inside the movement account, on a sub-account of the
+                // tied account's source opened for it.
+                const BankAccount &m = m_accounts.at(movement);
+                const Fund &fund = m_accounts.at(tied).fund;
+                const int opened = 2600 + entity;
+                insert(QStringLiteral("DESCON_DETALHE"),
+                       {QStringLiteral("CONTAD"), QStringLiteral("CONTA"),
+                        QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                        QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")},
+                       {number(opened), text(m.key), text(fund.group), text(fund.codigo),
+                        text(fund.detail), text(QStringLiteral("000"))});
+                plans << TransferPlan{movement, movement, subAccount(movement), opened,
+                                      QStringLiteral("TRANSFERÊNCIA DE FONTE DE RECURSOS"),
+                                      false};
+            }
+
+            for (int copy = 0; copy < m_scale; ++copy) {
+                for (const TransferPlan &plan : std::as_const(plans)) {
+                    const BankAccount &from = m_accounts.at(plan.origin);
+                    const BankAccount &to = m_accounts.at(plan.destination);
+                    const QDate day(kFiscalYear, kClosedMonths, int(random.between(2, 27)));
+                    const qint64 cents = random.cents(50000, 1500000);
+                    ++transfer;
+                    const QString history =
+                        QStringLiteral("%1 Nº %2").arg(plan.history).arg(transfer);
+                    insert(QStringLiteral("TRANSFERENCIA"),
+                           {QStringLiteral("NTRANSF"), QStringLiteral("DTLAN"),
+                            QStringLiteral("CONTADORIGEM"), QStringLiteral("CONTADDESTINO"),
+                            QStringLiteral("VALOR"), QStringLiteral("HISTO")},
+                           {number(transfer), date(day), number(plan.originSub),
+                            number(plan.destinationSub), money(cents), text(history)});
+                    insert(QStringLiteral("ORDCAI"), bookColumns,
+                           {text(from.key), number(plan.originSub), date(day), money(0),
+                            money(cents), text(history), number(transfer)});
+                    insert(QStringLiteral("ORDCAI"), bookColumns,
+                           {text(to.key), number(plan.destinationSub), date(day), money(cents),
+                            money(0), text(history), number(transfer)});
+                    if (!plan.journal)
+                        continue;
+                    // Both accounts are bank accounts of the court's chart.
+                    const QString chave = QStringLiteral("TRF%1").arg(transfer);
+                    insert(QStringLiteral("CONDIA_TCE"), journalColumns,
+                           {number(entity), date(day), text(QStringLiteral("111110601")),
+                            money(cents), money(0), number(5), text(chave),
+                            text(QStringLiteral("3.R.058")), text(to.key), text(history)});
+                    insert(QStringLiteral("CONDIA_TCE"), journalColumns,
+                           {number(entity), date(day), text(QStringLiteral("111110601")),
+                            money(0), money(cents), number(5), text(chave),
+                            text(QStringLiteral("3.R.058")), text(from.key), text(history)});
+                }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 #include "sicom/annex2/RevenueFiles.h"
+#include "sicom/annex2/TransferFiles.h"
 
 namespace SubAnnexII {
 
@@ -95,8 +96,14 @@ const QList<FileRoutine> &routines()
                               {AccountingEntryLayouts::pct10(), AccountingEntryLayouts::pct11(),
                                AccountingEntryLayouts::pct12()},
                               &ANEXO_II_PCT),
-            pending("TRB", "ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS"),
-            pending("TFR", "TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
+            FileRoutine::make(QStringLiteral("TRB"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS TRANSFERÊNCIAS BANCÁRIAS"),
+                              {TransferLayouts::trb10(), TransferLayouts::trb11()},
+                              &ANEXO_II_TRB),
+            FileRoutine::make(
+                QStringLiteral("TFR"), FileNameRule::CodeMesAno,
+                QStringLiteral("TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
+                {TransferLayouts::tfr10(), TransferLayouts::tfr11()}, &ANEXO_II_TFR),
             pending("AAL", "ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
             FileRoutine::make(QStringLiteral("ABL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DE ABERTURA DA LICITAÇÃO"), {B::abl(), B::ablPesquisa(), B::ablItem()},
