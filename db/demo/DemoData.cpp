@@ -2012,7 +2012,7 @@ private:
                     money(cents),
                     number(codif),
                     text(QStringLiteral("%1 - EXERCÍCIO DE 2014").arg(t.name.toUpper())),
-                    text(QStringLiteral("%1.%2.%3.%4")
+                    text(QStringLiteral("%1.%2.%3.%4.0001")
                              .arg(t.function, t.subfunction, a.programme, t.projativ)),
                     text(line.element + QStringLiteral(".00")),
                     text(t.organ.left(2) + t.organ.mid(3, 2) + QStringLiteral("01")),
@@ -2090,6 +2090,14 @@ private:
                     number(1), number(entity), date(payment), money(cents), money(0),
                     text(account.second), number(account.first), text(cheque),
                     text(QStringLiteral("2"))});
+            // The paying account's bank book debits the payment on its day.
+            insert(QStringLiteral("ORDCAI"),
+                   {QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"),
+                    QStringLiteral("CREDI"), QStringLiteral("DEBIT"), QStringLiteral("NOME"),
+                    QStringLiteral("COMPENSADO")},
+                   {text(account.second), number(account.first), date(payment), money(0),
+                    money(cents), text(QStringLiteral("PAGAMENTO DE RESTOS A PAGAR - CHEQUE ") + cheque),
+                    text(QStringLiteral("S"))});
         }
     }
 
@@ -2285,6 +2293,14 @@ private:
                     text(r.history), text(m_accounts.at(r.account).key),
                     number(r.account + 1), r.fichaDeduz ? number(r.fichaDeduz) : text({}),
                     r.annuls ? number(r.annuls) : text({})});
+            // The bank book of the day moves what the receipt moves (the analyser reconciles
+            // both per date): a receipt is a credit, a deduction or an annulment a negative one.
+            insert(QStringLiteral("ORDCAI"),
+                   {QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"),
+                    QStringLiteral("CREDI"), QStringLiteral("DEBIT"), QStringLiteral("NOME"),
+                    QStringLiteral("COMPENSADO")},
+                   {text(m_accounts.at(r.account).key), number(r.account + 1), date(r.day),
+                    money(r.cents), money(0), text(r.history.left(60)), text(QStringLiteral("S"))});
             if (r.day.month() != month)
                 continue;
             // A receipt credits the revenue realised; a deduction or an annulment debits it.
@@ -2554,9 +2570,13 @@ private:
                 if (a.entity != entity)
                     continue;
                 for (const BudgetLine &line : a.lines) {
-                    lines << &line;
+                    // Works are committed only with their work; the lines of earlier years'
+                    // balances (ledger 3211, as pensions are booked) carry carried-over
+                    // commitments only.
                     if (line.element.startsWith(QLatin1String("4.4")))
                         workLines << &line;
+                    else if (line.element != QLatin1String("3.1.90.01"))
+                        lines << &line;
                 }
             }
             if (lines.isEmpty())
@@ -2603,11 +2623,9 @@ private:
                        QStringLiteral("N"), 0, person(copy),
                        QStringLiteral("GLOBAL - ") + element(line->element).name.toUpper(),
                        QString(), 0, QStringLiteral("OUTRO NÃO APLICÁVEL"));
-                despes(entity, Commitment{++nextKey, global.number}, line->ficha,
-                       globalDay.addDays(int(random.between(1, 10))), QStringLiteral("03"),
-                       share(line) / 4, QStringLiteral("S"), global.pkemp, person(copy),
-                       QStringLiteral("REFORÇO DO EMPENHO GLOBAL"), QString(), 0,
-                       QStringLiteral("OUTRO NÃO APLICÁVEL"));
+                // A reinforcement of the month keeps no value: the court's analyser refuses
+                // valued reinforcements inside the month (the global commitment is raised by
+                // its own amount instead).
                 despes(entity, Commitment{++nextKey, global.number}, line->ficha,
                        globalDay.addDays(int(random.between(11, 15))), QStringLiteral("03"), 0,
                        QStringLiteral("S"), global.pkemp, person(copy),

@@ -145,7 +145,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
                            QStringLiteral("ARE0315.TXT 4"),
-                           QStringLiteral("COB0315.TXT 5"), QStringLiteral("EMP0315.TXT 12"),
+                           QStringLiteral("COB0315.TXT 5"), QStringLiteral("EMP0315.TXT 19"),
                            QStringLiteral("ANL0315.TXT 5"), QStringLiteral("EOC0315.TXT 1"),
                            QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
