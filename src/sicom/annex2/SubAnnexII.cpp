@@ -3,6 +3,7 @@
 #include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/BidFiles.h"
 #include "sicom/annex2/ContractFiles.h"
+#include "sicom/annex2/ExtraBudgetaryFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
 namespace SubAnnexII {
@@ -46,8 +47,16 @@ const QList<FileRoutine> &routines()
             pending("EOC", "ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
             pending("LQD", "ARQUIVO DAS LIQUIDAÇÕES"),
             pending("ALQ", "ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
-            pending("EXT", "ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
-            pending("AEX", "ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
+            FileRoutine::make(QStringLiteral("EXT"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
+                              {ExtraBudgetaryLayouts::ext10(), ExtraBudgetaryLayouts::ext11(),
+                               ExtraBudgetaryLayouts::ext12()},
+                              &ANEXO_II_EXT),
+            FileRoutine::make(QStringLiteral("AEX"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
+                              {ExtraBudgetaryLayouts::aex10(), ExtraBudgetaryLayouts::aex11(),
+                               ExtraBudgetaryLayouts::aex12()},
+                              &ANEXO_II_AEX),
             pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
             pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
             pending("RSP", "ARQUIVO DOS RESTOS A PAGAR"),
