@@ -1260,12 +1260,26 @@ private:
             supplier(codif + 1, firm, false);
             const QString obra = QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DA ") + street.toUpper();
             const qint64 obraCents = random.cents(8000000, 20000000) / 100 * 100;
+            // The work's register complete as the analyser asks: the executing unit of its
+            // budget line, where it is (the street, the town's coordinates), its measure.
+            QString codlo;
+            for (const PlanAction &a : std::as_const(m_actions))
+                for (const BudgetLine &line : a.lines)
+                    if (line.ficha == works.at(i % works.size()).ficha)
+                        codlo = a.action->organ.left(2) + a.action->organ.mid(3, 2) +
+                                QStringLiteral("01");
             insert(QStringLiteral("CADOBRA"),
                    {QStringLiteral("SEQUENCIAL"), QStringLiteral("ANO"),
                     QStringLiteral("DESCRICAO"), QStringLiteral("EMPRESA"),
-                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO"), QStringLiteral("CODLO"),
+                    QStringLiteral("LOCALIZACAO"), QStringLiteral("LAT_INICIAL"),
+                    QStringLiteral("LONG_INICIAL"), QStringLiteral("UNIDADE"),
+                    QStringLiteral("QUANT")},
                    {number(work), number(kFiscalYear), text(obra.left(255)), number(1),
-                    text(QStringLiteral("EM ANDAMENTO")), number(180)});
+                    text(QStringLiteral("EM ANDAMENTO")), number(180), text(codlo),
+                    text(street.toUpper()), text(QStringLiteral("-22.3781250")),
+                    text(QStringLiteral("-54.5131250")), text(QStringLiteral("M2")),
+                    number(4000)});
             const QDate signedOn(kFiscalYear, 3, int(random.between(2, 6)));
             contract(codigo(base), ano, codif + 1, QStringLiteral("04"), obra, signedOn,
                      signedOn.addDays(180), obraCents, processo(base), QStringLiteral("06"), {}, {},
