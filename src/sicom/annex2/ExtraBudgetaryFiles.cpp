@@ -90,11 +90,12 @@ const char *const ExtPagamentosMovimentoSql =
     "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8";
 
 // AEX, receipt reversals. %1: the number of the record; %2: the ledger filter; %3: the pass's
-// own filter.
+// own filter. ESTORNOS lists the reversal entries a record stands for.
 const char *const AexReceitasSql =
     "SELECT %1 AS NREXTRAORCAMENTARIA, REC.FICHA AS FICHA, "
     "CAST(SUBSTRING(REC.HISTO FROM 1 FOR 250) AS VARCHAR(250)) AS DESCEXTRAORC, " CLASSIFICACAO
-    "CAST(REC.DTLAN AS DATE) AS DATAANULACAO, SUM(REC.VAREC) * -1 AS VLANULACAO" RECEITAS_EXTRA
+    "CAST(REC.DTLAN AS DATE) AS DATAANULACAO, SUM(REC.VAREC) * -1 AS VLANULACAO, "
+    "CAST(LIST(REC.NLANC) AS VARCHAR(4000)) AS ESTORNOS" RECEITAS_EXTRA
     "WHERE RD.EXTRA = 'S' AND %2 AND RD.EMPRESA = ? AND REC.VAREC < 0 %3 AND" MES_ANO("REC.DTREC")
     "GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 3, 1, 2, 7";
 
@@ -491,11 +492,15 @@ void passoAex(RunContext &ctx, SicomFile &file, PassoAex passo)
                                  row.text(QStringLiteral("DATAANULACAO"))}};
         file.write(L::aex10(), chave + FieldValues{{QStringLiteral("vlAnulacao"),
                                                     row.text(QStringLiteral("VLANULACAO"))}});
-        // The reversal's own document: the transfer's receipt or the commitment paid back.
-        if (passo == PassoAex::EstornoTransferencia)
-            GravaLNC(ctx, {JournalSource::Receit, registro, {}}, QStringLiteral("09"), 29);
-        else if (!receitas)
+        // The reversal's own documents: its receipt entries, or the commitment paid back.
+        if (receitas) {
+            for (const QString &nlanc :
+                 row.text(QStringLiteral("ESTORNOS")).split(u',', Qt::SkipEmptyParts))
+                GravaLNC(ctx, {JournalSource::Receit, nlanc.trimmed(), {}}, QStringLiteral("09"),
+                         29);
+        } else {
             GravaLNC(ctx, {JournalSource::PKEmp, registro, {}}, QStringLiteral("09"), 29);
+        }
 
         if (!movimentos)
             continue;
