@@ -252,7 +252,7 @@ TEST_P(DemoDatabaseTest, PlanHasItsLawsAnAmendmentInForceAndActionsForEachEntity
                    "WHERE A.TIPO_LANC IN ('NV', 'IN') AND (T.INDICADOR IS NULL "
                    "OR U.TCEMT_COD IS NULL)"))
             .isEmpty());
-    // The classification tables hold the codes used.
+    // The classification tables hold the codes used (extra-budgetary items have none).
     EXPECT_TRUE(
         select(QStringLiteral(
                    "SELECT D.FICHA FROM DESDIS D LEFT JOIN TABFUNCAO F ON F.FUNCAO = D.FUNCAO "
@@ -260,8 +260,8 @@ TEST_P(DemoDatabaseTest, PlanHasItsLawsAnAmendmentInForceAndActionsForEachEntity
                    "LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLO "
                    "LEFT JOIN TABCATEC C ON C.CATEC = D.CATEC "
                    "LEFT JOIN TABPROGRAMA P ON P.PROGRAMA = D.PROGRAMA "
-                   "WHERE F.FUNCAO IS NULL OR S.SUBFUNCAO IS NULL OR U.CODLO IS NULL "
-                   "OR C.CATEC IS NULL OR P.PROGRAMA IS NULL"))
+                   "WHERE D.EXTRA = 'N' AND (F.FUNCAO IS NULL OR S.SUBFUNCAO IS NULL "
+                   "OR U.CODLO IS NULL OR C.CATEC IS NULL OR P.PROGRAMA IS NULL)"))
             .isEmpty());
 }
 
@@ -283,8 +283,9 @@ TEST_P(DemoDatabaseTest, BudgetOfEachActionIsItsPlanResourceOf2015)
     }
     // No appropriation outside the plan's actions.
     EXPECT_EQ(amount(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC")), plan);
-    // The ledger's expense items repeat the budget line by line.
-    EXPECT_EQ(select(QStringLiteral("SELECT FICHA FROM DESDIS")).size(),
+    // The ledger's expense items repeat the budget line by line (extra-budgetary items are no
+    // budget lines).
+    EXPECT_EQ(select(QStringLiteral("SELECT FICHA FROM DESDIS WHERE EXTRA = 'N'")).size(),
               select(QStringLiteral("SELECT FICHA FROM DESORC")).size());
     EXPECT_TRUE(select(QStringLiteral(
                            "SELECT O.FICHA FROM DESORC O LEFT JOIN DESDIS D ON D.FICHA = O.FICHA "

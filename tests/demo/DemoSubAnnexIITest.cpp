@@ -101,6 +101,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
+                                    QStringLiteral("EXT0315.TXT"), QStringLiteral("AEX0315.TXT"),
                                     QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
                                     QStringLiteral("ABL0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
@@ -109,21 +110,24 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     QStringList rows;
     for (const FileListRow &row : observer.fileRows)
         rows << row.caption + QLatin1Char(' ') + row.lines;
-    // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
-    // accountant, internal controller and legal adviser. CON: the work (10, 11, its two
-    // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
-    // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart; LNC:
-    // seven entries of the month of two lines each. The bids: a price-taking bid of two items
-    // and three bidders and an electronic auction of three items and four bidders, each with a
-    // committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4, HML
-    // 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3.
+    // Lines with the closing record; UOC: the unit, its manager, expense authoriser, accountant,
+    // internal controller and legal adviser. EXT: four receipts and three payments, each with one
+    // account (10, 11, 12); AEX: the reversed receipt and the reversed payment. CON: the work (10,
+    // 11, its two amendments as 21 and the increase as 22), the service (10 and its decrease as 22)
+    // and the purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart;
+    // LNC: sixteen entries of the month of two lines each (seven of the journal, nine of the extra-
+    // budgetary movement). The bids: a price-taking bid of two items and three bidders and an
+    // electronic auction of three items and four bidders, each with a committee of three and one
+    // legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3
+    // x 4 + 1, PRL 2, RPL 3 + 3.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
+                           QStringLiteral("EXT0315.TXT 22"), QStringLiteral("AEX0315.TXT 7"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
                            QStringLiteral("ABL0315.TXT 13"), QStringLiteral("HBL0315.TXT 8"),
                            QStringLiteral("HML0315.TXT 11"), QStringLiteral("JGL0315.TXT 21"),
-                           QStringLiteral("LNC0315.TXT 22"), QStringLiteral("PRL0315.TXT 3"),
+                           QStringLiteral("LNC0315.TXT 49"), QStringLiteral("PRL0315.TXT 3"),
                            QStringLiteral("RPL0315.TXT 7")}));
 }
 
