@@ -449,8 +449,9 @@ void ANEXO_II_LNC(RunContext &ctx)
                 "CODIGO_PAT"});
     file.close();
 
-    // The key list of the run, beside the error log.
-    const QString chaveLnc =
-        QFileInfo(ctx.log.logFilePath()).absoluteDir().filePath(QStringLiteral("CHAVE_LNC.XML"));
-    ctx.entries().keyPacket().save(chaveLnc);
+    // The key list of the run, beside the error log (whose folder the log itself creates only
+    // when it saves, at the end of the run).
+    const QDir pastaLog = QFileInfo(ctx.log.logFilePath()).absoluteDir();
+    QDir().mkpath(pastaLog.path());
+    ctx.entries().keyPacket().save(pastaLog.filePath(QStringLiteral("CHAVE_LNC.XML")));
 }
