@@ -273,6 +273,7 @@ public:
         writeRevenueReceipts();
         writeCommitments();
         writeTransfers();
+        writeExtraBudgetary();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -2799,6 +2800,220 @@ private:
                             text(QStringLiteral("3.R.058")), text(from.key), text(history)});
                 }
             }
+        }
+    }
+
+    // ---- extra-budgetary movement of the month (EXT, AEX)
+
+    // Per unit of scale, the executive's extra-budgetary movement of March on its movement
+    // account (Banco do Brasil) and its investment account (Caixa): the INSS and IRRF withheld
+    // from the payroll and the ISSQN withheld from suppliers, received on the movement account,
+    // and a contract deposit received on the investment account; the INSS and ISSQN paid over to
+    // their creditors and part of the deposit given back; a correction of the IRRF receipt that
+    // names the receipt it reverses, and the INSS payment partly reversed the day it was made.
+    // Every movement has its bank-book line of the same day, account and amount (the analyser's
+    // daily cash reconciliation compares them) and its journal entry, keyed by the receipt or
+    // the commitment (the entries file names the extra-budgetary record of each). Accounts,
+    // fichas, entries and commitments take numbers of their own range (21xxxx).
+    void writeExtraBudgetary()
+    {
+        DemoRandom random = sectionRandom(21);
+        int movimento = -1;
+        int aplicacao = -1;
+        for (int i = 0; i < m_accounts.size(); ++i) {
+            if (m_accounts.at(i).entity != 1)
+                continue;
+            if (m_accounts.at(i).ledger == QLatin1String("311201"))
+                movimento = i;
+            else if (m_accounts.at(i).ledger == QLatin1String("311401"))
+                aplicacao = i;
+        }
+        if (movimento < 0 || aplicacao < 0)
+            throw SicomError(QStringLiteral("Dados de demonstração sem contas para as "
+                                            "extraorçamentárias."),
+                             QStringLiteral("writeExtraBudgetary"));
+        const BankAccount &bb = m_accounts.at(movimento);
+        const BankAccount &cef = m_accounts.at(aplicacao);
+
+        struct ExtraAccount
+        {
+            int codigo;
+            int tipo;
+            int subTipo;
+            int desdobra;
+            const char *subTipoNome;
+            const char *desdobraNome;
+            const char *balco;
+            const char *descricao;
+        };
+        static const ExtraAccount accounts[] = {
+            {2101, 1, 1, 1, "INSS", "INSS - SERVIDORES DO REGIME GERAL", "218810",
+             "INSS RETIDO DA FOLHA DE PAGAMENTO"},
+            {2102, 1, 3, 1, "IRRF", "IRRF - FOLHA DE PAGAMENTO", "218820",
+             "IRRF RETIDO DA FOLHA DE PAGAMENTO"},
+            {2103, 1, 4, 1, "ISSQN", "ISSQN - RETIDO DE FORNECEDORES", "218830",
+             "ISSQN RETIDO DE PRESTADORES DE SERVIÇOS"},
+            {2104, 1, 9, 0, "CAUÇÕES E GARANTIAS CONTRATUAIS", "CAUÇÕES EM DINHEIRO", "218840",
+             "CAUÇÕES DE CONTRATOS EM DINHEIRO"},
+        };
+        enum { Inss, Irrf, Issqn, Caucao };
+
+        section(QStringLiteral("Extraorçamentárias: classificação, fichas extras e movimento do "
+                               "mês"));
+        const Fund &fund = bb.fund;
+        for (const ExtraAccount &a : accounts) {
+            insert(QStringLiteral("TIPO_EXTRA"),
+                   {QStringLiteral("CODIGO"), QStringLiteral("CODTIPO"),
+                    QStringLiteral("CODSUBTIPO"), QStringLiteral("CODDESDSUBTIPO"),
+                    QStringLiteral("DESCR_SUBTIPO"), QStringLiteral("DESCR_DESDOBRA")},
+                   {number(a.codigo), number(a.tipo), number(a.subTipo), number(a.desdobra),
+                    text(QString::fromUtf8(a.subTipoNome)),
+                    text(QString::fromUtf8(a.desdobraNome))});
+            insert(QStringLiteral("EXTRA"),
+                   {QStringLiteral("EXTRA"), QStringLiteral("EMPRESA"), QStringLiteral("BALCO"),
+                    QStringLiteral("DESCRICAO"), QStringLiteral("COD_TIPOEXTRA")},
+                   {number(a.codigo), number(1), text(QString::fromLatin1(a.balco)),
+                    text(QString::fromUtf8(a.descricao)), number(a.codigo)});
+            insert(QStringLiteral("RECDIS"),
+                   {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("EXTRA"),
+                    QStringLiteral("FICHA_EXTRA"), QStringLiteral("FONGRUPO"),
+                    QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO")},
+                   {number(a.codigo * 10), number(1), text(QStringLiteral("S")), number(a.codigo),
+                    text(fund.group), text(fund.codigo), text(fund.detail),
+                    text(QStringLiteral("000"))});
+            insert(QStringLiteral("DESDIS"),
+                   {QStringLiteral("FICHA"), QStringLiteral("EMPRESA"), QStringLiteral("EXTRA"),
+                    QStringLiteral("FICHA_EXTRA"), QStringLiteral("FONGRUPO"),
+                    QStringLiteral("FONCODIGO"), QStringLiteral("VINGRUPO"),
+                    QStringLiteral("VINCODIGO")},
+                   {number(a.codigo * 10 + 1), number(1), text(QStringLiteral("S")),
+                    number(a.codigo), text(fund.group), text(fund.codigo), text(fund.detail),
+                    text(QStringLiteral("000"))});
+        }
+
+        const int month = kClosedMonths;
+        int nlanc = 210000;
+        int pkemp = 210000;
+        int rateio = 210000;
+        // CONTAD of an account: its position in the list of accounts (one sub-account each).
+        const auto contad = [&](const BankAccount &account) {
+            return int(&account - m_accounts.constData()) + 1;
+        };
+        const auto bookLine = [&](const BankAccount &account, const QDate &day, qint64 credit,
+                                  qint64 debit, const QString &nome) {
+            insert(QStringLiteral("ORDCAI"),
+                   {QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"),
+                    QStringLiteral("CREDI"), QStringLiteral("DEBIT"), QStringLiteral("NOME"),
+                    QStringLiteral("COMPENSADO")},
+                   {text(account.key), number(contad(account)), date(day), money(credit),
+                    money(debit), text(nome.left(60)), text(QStringLiteral("S"))});
+        };
+        const auto journal = [&](const QDate &day, const QString &chave, const QString &evento,
+                                 const QString &debito, const QString &credito, qint64 cents,
+                                 int receita, int empenho, const QString &historico) {
+            for (const bool debit : {true, false})
+                insert(QStringLiteral("CONDIA_TCE"),
+                       {QStringLiteral("UG"), QStringLiteral("DATAE"), QStringLiteral("BALCO"),
+                        QStringLiteral("DEBIT"), QStringLiteral("CREDI"), QStringLiteral("IE"),
+                        QStringLiteral("CHAVE"), QStringLiteral("EVENTO"),
+                        QStringLiteral("RECEIT"), QStringLiteral("PKEMP"),
+                        QStringLiteral("DISCRI")},
+                       {number(1), date(day), text(debit ? debito : credito),
+                        money(debit ? cents : 0), money(debit ? 0 : cents), number(5),
+                        text(chave), text(evento),
+                        receita ? number(receita) : QStringLiteral("NULL"),
+                        empenho ? number(empenho) : QStringLiteral("NULL"), text(historico)});
+        };
+        const QString banco = QStringLiteral("111110601");
+        const QString consignacoes = QStringLiteral("213110100");
+
+        // A receipt (negative: a reversal of `anula`) on an account, its book line and entry.
+        const auto receipt = [&](int ficha, const BankAccount &account, const QDate &day,
+                                 qint64 cents, const QString &historico, int anula) {
+            ++nlanc;
+            insert(QStringLiteral("RECEIT"),
+                   {QStringLiteral("NLANC"), QStringLiteral("FICHA"), QStringLiteral("VAREC"),
+                    QStringLiteral("DTLAN"), QStringLiteral("DTREC"), QStringLiteral("HISTO"),
+                    QStringLiteral("CONTA"), QStringLiteral("CONTAD"),
+                    QStringLiteral("NLANC_ANULA")},
+                   {number(nlanc), number(ficha), money(cents), date(day), date(day),
+                    text(historico), text(account.key), number(contad(account)),
+                    anula ? number(anula) : QStringLiteral("NULL")});
+            bookLine(account, day, cents, 0, historico);
+            if (cents > 0)
+                journal(day, QStringLiteral("EXR%1").arg(nlanc), QStringLiteral("4.R.001"), banco,
+                        consignacoes, cents, nlanc, 0, historico);
+            else
+                journal(day, QStringLiteral("EXR%1").arg(nlanc), QStringLiteral("4.R.002"),
+                        consignacoes, banco, -cents, nlanc, 0, historico);
+            return nlanc;
+        };
+        // A payment of an extra commitment from an account; `estorno` of it reversed that day.
+        const auto payment = [&](int ficha, const BankAccount &account, const QDate &day,
+                                 qint64 cents, qint64 estorno, const QString &historico) {
+            ++pkemp;
+            insert(QStringLiteral("DESPES"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("FICHA"),
+                    QStringLiteral("DATAE"), QStringLiteral("TPEM"), QStringLiteral("VADEM"),
+                    QStringLiteral("ANULA"), QStringLiteral("PRODU"), QStringLiteral("SUBEM"),
+                    QStringLiteral("VAPAG"), QStringLiteral("DTPAG")},
+                   {number(pkemp), number(pkemp), number(ficha), date(day),
+                    text(QStringLiteral("OR")), money(cents), money(0), text(historico),
+                    number(0), money(cents - estorno), date(day)});
+            const auto allocation = [&](qint64 value) {
+                insert(QStringLiteral("RATEIO_PAGAMENTO"),
+                       {QStringLiteral("ID"), QStringLiteral("PKEMP"), QStringLiteral("NEMPG"),
+                        QStringLiteral("EMPRESA"), QStringLiteral("DTLAN"),
+                        QStringLiteral("VALOR"), QStringLiteral("DESCO"),
+                        QStringLiteral("CONTA"), QStringLiteral("CONTAD")},
+                       {number(++rateio), number(pkemp), number(pkemp), number(1), date(day),
+                        money(value), money(0), text(account.key), number(contad(account))});
+                bookLine(account, day, 0, value, historico);
+            };
+            allocation(cents);
+            journal(day, QStringLiteral("EXP%1").arg(pkemp), QStringLiteral("4.R.003"),
+                    consignacoes, banco, cents, 0, pkemp, historico);
+            if (estorno > 0) {
+                allocation(-estorno);
+                journal(day, QStringLiteral("EXE%1").arg(pkemp), QStringLiteral("4.R.004"), banco,
+                        consignacoes, estorno, 0, pkemp,
+                        QStringLiteral("ESTORNO PARCIAL - ") + historico);
+            }
+        };
+
+        for (int copy = 0; copy < m_scale; ++copy) {
+            const QDate folha(kFiscalYear, month, int(random.between(2, 6)));
+            const qint64 inss = random.cents(300000, 900000);
+            const qint64 irrf = random.cents(100000, 400000);
+            const qint64 issqn = random.cents(20000, 150000);
+            const qint64 caucao = random.cents(500000, 2000000);
+            const QDate servicos(kFiscalYear, month, int(random.between(7, 12)));
+            const QDate contrato(kFiscalYear, month, int(random.between(9, 14)));
+            const QDate correcao = folha.addDays(int(random.between(1, 5)));
+            const QDate recolhimento(kFiscalYear, month, int(random.between(18, 20)));
+            const QDate devolucao(kFiscalYear, month, int(random.between(21, 27)));
+            const qint64 irrfCorrigido = irrf / 10;
+            const qint64 inssEstornado = random.cents(1000, 9999);
+            const qint64 devolvido = caucao / 2;
+
+            const QString mes = QStringLiteral("%1/%2").arg(zeros(month - 1, 2)).arg(kFiscalYear);
+            receipt(accounts[Inss].codigo * 10, bb, folha, inss,
+                    QStringLiteral("INSS RETIDO DA FOLHA DE ") + mes, 0);
+            const int irrfReceipt = receipt(accounts[Irrf].codigo * 10, bb, folha, irrf,
+                                            QStringLiteral("IRRF RETIDO DA FOLHA DE ") + mes, 0);
+            receipt(accounts[Issqn].codigo * 10, bb, servicos, issqn,
+                    QStringLiteral("ISSQN RETIDO DE NOTAS DE SERVIÇOS"), 0);
+            receipt(accounts[Caucao].codigo * 10, cef, contrato, caucao,
+                    QStringLiteral("CAUÇÃO EM DINHEIRO DE CONTRATO DE OBRA"), 0);
+            receipt(accounts[Irrf].codigo * 10, bb, correcao, -irrfCorrigido,
+                    QStringLiteral("ESTORNO DE IRRF RETIDO A MAIOR"), irrfReceipt);
+            payment(accounts[Inss].codigo * 10 + 1, bb, recolhimento, inss, inssEstornado,
+                    QStringLiteral("RECOLHIMENTO DO INSS RETIDO DA FOLHA DE ") + mes);
+            payment(accounts[Issqn].codigo * 10 + 1, bb, recolhimento, issqn, 0,
+                    QStringLiteral("REPASSE DO ISSQN RETIDO DE PRESTADORES"));
+            payment(accounts[Caucao].codigo * 10 + 1, cef, devolucao, devolvido, 0,
+                    QStringLiteral("DEVOLUÇÃO PARCIAL DE CAUÇÃO CONTRATUAL"));
         }
     }
 

@@ -253,7 +253,7 @@ TEST_P(DemoDatabaseTest, PlanHasItsLawsAnAmendmentInForceAndActionsForEachEntity
                    "OR U.TCEMT_COD IS NULL)"))
             .isEmpty());
     // The classification tables hold the codes used (the allotments of carried-over payables,
-    // RPROC set, have no classification of the year).
+    // RPROC set, have no classification of the year; extra-budgetary items have none).
     EXPECT_TRUE(
         select(QStringLiteral(
                    "SELECT D.FICHA FROM DESDIS D LEFT JOIN TABFUNCAO F ON F.FUNCAO = D.FUNCAO "
@@ -261,7 +261,7 @@ TEST_P(DemoDatabaseTest, PlanHasItsLawsAnAmendmentInForceAndActionsForEachEntity
                    "LEFT JOIN TABUNIDADE U ON U.CODLO = D.CODLO "
                    "LEFT JOIN TABCATEC C ON C.CATEC = D.CATEC "
                    "LEFT JOIN TABPROGRAMA P ON P.PROGRAMA = D.PROGRAMA "
-                   "WHERE D.RPROC IS NULL AND (F.FUNCAO IS NULL OR S.SUBFUNCAO IS NULL "
+                   "WHERE D.RPROC IS NULL AND D.EXTRA = 'N' AND (F.FUNCAO IS NULL OR S.SUBFUNCAO IS NULL "
                    "OR U.CODLO IS NULL OR C.CATEC IS NULL OR P.PROGRAMA IS NULL)"))
             .isEmpty());
 }
@@ -285,8 +285,8 @@ TEST_P(DemoDatabaseTest, BudgetOfEachActionIsItsPlanResourceOf2015)
     // No appropriation outside the plan's actions.
     EXPECT_EQ(amount(QStringLiteral("SELECT SUM(DOTAC) FROM DESORC")), plan);
     // The ledger's expense items repeat the budget line by line; the allotments of
-    // carried-over payables (RPROC set) are outside the budget.
-    EXPECT_EQ(select(QStringLiteral("SELECT FICHA FROM DESDIS WHERE RPROC IS NULL")).size(),
+    // carried-over payables (RPROC set) and extra-budgetary items are outside the budget.
+    EXPECT_EQ(select(QStringLiteral("SELECT FICHA FROM DESDIS WHERE RPROC IS NULL AND EXTRA = 'N'")).size(),
               select(QStringLiteral("SELECT FICHA FROM DESORC")).size());
     EXPECT_TRUE(select(QStringLiteral(
                            "SELECT O.FICHA FROM DESORC O LEFT JOIN DESDIS D ON D.FICHA = O.FICHA "

@@ -6,6 +6,7 @@
 #include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/CommitmentFiles.h"
 #include "sicom/annex2/ContractFiles.h"
+#include "sicom/annex2/ExtraBudgetaryFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 #include "sicom/annex2/RevenueFiles.h"
 #include "sicom/annex2/TransferFiles.h"
@@ -71,8 +72,16 @@ const QList<FileRoutine> &routines()
                               {CommitmentLayouts::eoc10()}, &ANEXO_II_EOC),
             pending("LQD", "ARQUIVO DAS LIQUIDAÇÕES"),
             pending("ALQ", "ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
-            pending("EXT", "ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
-            pending("AEX", "ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
+            FileRoutine::make(QStringLiteral("EXT"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
+                              {ExtraBudgetaryLayouts::ext10(), ExtraBudgetaryLayouts::ext11(),
+                               ExtraBudgetaryLayouts::ext12()},
+                              &ANEXO_II_EXT),
+            FileRoutine::make(QStringLiteral("AEX"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DE ANULAÇÃO DAS EXTRAORÇAMENTÁRIAS"),
+                              {ExtraBudgetaryLayouts::aex10(), ExtraBudgetaryLayouts::aex11(),
+                               ExtraBudgetaryLayouts::aex12()},
+                              &ANEXO_II_AEX),
             pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
             pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
             FileRoutine::make(QStringLiteral("RSP"), FileNameRule::CodeMesAno,
