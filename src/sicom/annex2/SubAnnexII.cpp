@@ -2,6 +2,7 @@
 
 #include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/BidFiles.h"
+#include "sicom/annex2/BudgetChangeFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 
@@ -39,7 +40,15 @@ const QList<FileRoutine> &routines()
                 &ANEXO_II_UOC),
             pending("REC", "ARQUIVO DAS RECEITAS"),
             pending("ARE", "ARQUIVO DAS ANULAÇÕES DAS RECEITAS"),
-            pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
+            FileRoutine::make(QStringLiteral("AOC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
+                              {BudgetChangeLayouts::acao(), BudgetChangeLayouts::elemento(),
+                               BudgetChangeLayouts::fonte(), BudgetChangeLayouts::suplementacao(),
+                               BudgetChangeLayouts::creditoEspecial(),
+                               BudgetChangeLayouts::realocacao(),
+                               BudgetChangeLayouts::alteracaoPpa(),
+                               BudgetChangeLayouts::decretos()},
+                              &ANEXO_II_AOC),
             pending("COB", "ARQUIVO DO CADASTRO DE OBRAS"),
             pending("EMP", "ARQUIVO DOS EMPENHOS"),
             pending("ANL", "ARQUIVO DAS ANULAÇÕES DOS EMPENHOS"),
