@@ -1245,6 +1245,15 @@ private:
                     number(0)});
         };
 
+        // A work is executed by the budget unit (CODLO) of the allotment that commits it.
+        auto unitOf = [this](const BudgetLine &line) {
+            for (const PlanAction &a : std::as_const(m_actions))
+                for (const BudgetLine &l : a.lines)
+                    if (l.ficha == line.ficha)
+                        return a.action->organ.left(2) + a.action->organ.mid(3, 2) +
+                               QStringLiteral("01");
+            return QString();
+        };
         for (int i = 0; i < m_scale; ++i) {
             const int base = 11 + 3 * i;
             const int codif = 2900 + 3 * i;
@@ -1260,12 +1269,21 @@ private:
             supplier(codif + 1, firm, false);
             const QString obra = QStringLiteral("PAVIMENTAÇÃO ASFÁLTICA DA ") + street.toUpper();
             const qint64 obraCents = random.cents(8000000, 20000000) / 100 * 100;
+            // The work's register as the analyser wants it: executing unit (the executive's
+            // budget unit), place, starting coordinates, unit of measure and quantity.
             insert(QStringLiteral("CADOBRA"),
                    {QStringLiteral("SEQUENCIAL"), QStringLiteral("ANO"),
                     QStringLiteral("DESCRICAO"), QStringLiteral("EMPRESA"),
-                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO")},
+                    QStringLiteral("SITUACAO"), QStringLiteral("PRAZO"), QStringLiteral("CODLO"),
+                    QStringLiteral("LOCALIZACAO"), QStringLiteral("LAT_INICIAL"),
+                    QStringLiteral("LONG_INICIAL"), QStringLiteral("UNIDADE"),
+                    QStringLiteral("QUANT")},
                    {number(work), number(kFiscalYear), text(obra.left(255)), number(1),
-                    text(QStringLiteral("EM ANDAMENTO")), number(180)});
+                    text(QStringLiteral("EM ANDAMENTO")), number(180),
+                    text(unitOf(works.at(i % works.size()))),
+                    text(street + QStringLiteral(", CENTRO")),
+                    text(QStringLiteral("-22.37895123")), text(QStringLiteral("-54.51342876")),
+                    text(QStringLiteral("M2")), QStringLiteral("4800")});
             const QDate signedOn(kFiscalYear, 3, int(random.between(2, 6)));
             contract(codigo(base), ano, codif + 1, QStringLiteral("04"), obra, signedOn,
                      signedOn.addDays(180), obraCents, processo(base), QStringLiteral("06"), {}, {},
