@@ -101,7 +101,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         written << file.fileName(state) + QStringLiteral(".TXT");
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
-                                    QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
+                                    QStringLiteral("AOC0315.TXT"), QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
                                     QStringLiteral("ABL0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
                                     QStringLiteral("LNC0315.TXT"), QStringLiteral("PRL0315.TXT"),
@@ -112,18 +112,21 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser,
     // accountant, internal controller and legal adviser. CON: the work (10, 11, its two
     // amendments as 21 and the increase as 22), the service (10 and its decrease as 22) and the
-    // purchase (10). PCT: the unit type, the seven levels and the 28 accounts of the chart; LNC:
-    // seven entries of the month of two lines each. The bids: a price-taking bid of two items
+    // purchase (10). AOC: nine actions each changed by one entry of March (10, 11, 12): three
+    // supplemented by the excess revenue, three by annulment and the three annulled. PCT: the
+    // unit type, the seven levels and the 36 accounts of the chart (28 of the diary, 8 of the
+    // budget changes); LNC: seven entries of the month and the nine budget changes, of two
+    // lines each. The bids: a price-taking bid of two items
     // and three bidders and an electronic auction of three items and four bidders, each with a
     // committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4, HML
     // 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
-                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
+                           QStringLiteral("AOC0315.TXT 28"), QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 45"),
                            QStringLiteral("ABL0315.TXT 13"), QStringLiteral("HBL0315.TXT 8"),
                            QStringLiteral("HML0315.TXT 11"), QStringLiteral("JGL0315.TXT 21"),
-                           QStringLiteral("LNC0315.TXT 22"), QStringLiteral("PRL0315.TXT 3"),
+                           QStringLiteral("LNC0315.TXT 49"), QStringLiteral("PRL0315.TXT 3"),
                            QStringLiteral("RPL0315.TXT 7")}));
 }
 
