@@ -51,7 +51,8 @@ protected:
     }
 };
 
-const QString Hint = QStringLiteral("O Vinculo deste arquivo deve ser feito manualmente pelo usuário.");
+const QString Hint =
+    QStringLiteral("O Vinculo deste arquivo deve ser feito manualmente pelo usuário.");
 
 std::string documento(int line, const char *item, const char *lei)
 {
@@ -104,11 +105,11 @@ TEST_F(BudgetChangeFilesTest, WithoutTheOptionOnlyLawRecords90And94)
     RunContext &c = monthly(1, {QStringLiteral("AOC")});
     c.state.settings.checkFazReg93 = false;
     ANEXO_II_AOC(c);
-    EXPECT_TRUE(producedAsExpected(QStringLiteral("AOC0315.TXT"),
-                                   QStringLiteral("AOC0315_SEM_REG93.TXT")));
-    const std::vector<std::string> want{documento(
-        20, "Arquivo \"DEC015015.DOC\" da Abertura de Créditos Adicionais",
-        "Lei de Abertura de Créditos Adicionais")};
+    EXPECT_TRUE(
+        producedAsExpected(QStringLiteral("AOC0315.TXT"), QStringLiteral("AOC0315_SEM_REG93.TXT")));
+    const std::vector<std::string> want{
+        documento(20, "Arquivo \"DEC015015.DOC\" da Abertura de Créditos Adicionais",
+                  "Lei de Abertura de Créditos Adicionais")};
     EXPECT_EQ(entries(), want);
 }
 
@@ -118,8 +119,8 @@ TEST_F(BudgetChangeFilesTest, AMonthWithoutChangesHasOnlyTheClosingRecord)
     RunContext &c = monthly(1, {QStringLiteral("AOC")}, 5);
     c.state.settings.checkFazReg93 = true;
     ANEXO_II_AOC(c);
-    EXPECT_TRUE(producedAsExpected(QStringLiteral("AOC0515.TXT"),
-                                   QStringLiteral("AOC0515_VAZIO.TXT")));
+    EXPECT_TRUE(
+        producedAsExpected(QStringLiteral("AOC0515.TXT"), QStringLiteral("AOC0515_VAZIO.TXT")));
     EXPECT_EQ(entries(), std::vector<std::string>());
 }
 
@@ -180,8 +181,7 @@ TEST_F(BudgetChangeFilesTest, ActionChecksAreLoggedAndTheRecordWritten)
         entry("ERRO", "AOC0315.TXT", "Código Função", 10,
               QStringLiteral("O código 31 de Função não existe na tabela oficial do TCE"), {}),
         entry("ERRO", "AOC0315.TXT", "Código Sub Função", 10,
-              QStringLiteral("O código 998 de Sub Função não existe na tabela oficial do TCE"),
-              {}),
+              QStringLiteral("O código 998 de Sub Função não existe na tabela oficial do TCE"), {}),
         documento(19, "Arquivo \"SUP012315.DOC\" da Suplementação", "Lei de Suplementação"),
         documento(20, "Arquivo \"DEC015015.DOC\" da Abertura de Créditos Adicionais",
                   "Lei de Abertura de Créditos Adicionais"),
@@ -198,12 +198,9 @@ TEST(BudgetChangeLawNumber, LawAndTwoDigitsOfItsYear)
         const char *numero;
     };
     const Case cases[] = {
-        {"123/2015", QDate(2015, 3, 10), "012315"},
-        {"123/2015", QDate(), "0123"},
-        {"1234/2014", QDate(2014, 12, 18), "123414"},
-        {"Lei 12/2015", QDate(2015, 5, 4), "001215"},
-        {"12345", QDate(2015, 1, 2), "123415"},
-        {"", QDate(2015, 1, 2), "000015"},
+        {"123/2015", QDate(2015, 3, 10), "012315"},   {"123/2015", QDate(), "0123"},
+        {"1234/2014", QDate(2014, 12, 18), "123414"}, {"Lei 12/2015", QDate(2015, 5, 4), "001215"},
+        {"12345", QDate(2015, 1, 2), "123415"},       {"", QDate(2015, 1, 2), "000015"},
     };
     for (const Case &t : cases)
         EXPECT_EQ(BudgetChanges::numeroLei(QString::fromUtf8(t.lei), t.data),

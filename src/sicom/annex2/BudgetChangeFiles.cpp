@@ -23,72 +23,88 @@ namespace {
 using Layouts::blanks;
 using Layouts::field;
 
-// The month's changed actions of the entity, with their balances before the month and at its
-// end: the appropriation of the action's allotments, each counted once, plus the action's
-// changes before the month / up to its end.
-// Parameters: organ code, entity, entity, month (balance before), entity, entity, month
-// (balance after), unit code, month, [sub-functions of the filter], entity.
-#define AOC_SALDO_ACAO(OPERADOR)                                                                  \
-    "(SELECT COALESCE(cast(SUM(H.DOTAC) as numeric(14,2)),0) FROM DESDIS H WHERE H.EMPRESA = ? "  \
-    "AND H.PROGRAMA = X.PROGRAMA AND H.ORGAO = X.ORGAO AND H.FUNCAO = X.FUNCAO AND H.SUBFUNCAO = " \
-    "X.SUBFUNCAO AND H.PROJATIV = X.PROJATIV) + (SELECT COALESCE(SUM(Z.VALOR), 0) FROM DESALD Z "  \
-    "INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE H.EMPRESA = ? AND H.PROGRAMA = X.PROGRAMA AND " \
-    "H.ORGAO = X.ORGAO AND H.FUNCAO = X.FUNCAO AND H.SUBFUNCAO = X.SUBFUNCAO AND H.PROJATIV = "     \
-    "X.PROJATIV AND EXTRACT(month FROM Z.DTLAN) " OPERADOR " ? AND EXTRACT(YEAR FROM Z.DTLAN) = "  \
-    "(SELECT CADCLI.MEXER FROM CADCLI))"
-const char *const AcoesSql =
-    "SELECT X.PROGRAMA AS CODPROGRAMA, CAST(? AS VARCHAR(10)) AS CODORGAO, X.UNIDADE AS "
-    "CodUnidade, X.FUNCAO AS CODFUNCAO, X.SUBFUNCAO AS CODSUBFUNCAO, CAST(SUBSTRING(X.PROJATIV "
-    "FROM 1 FOR 1) AS VARCHAR(1)) AS NATUREZAACAO, CAST(SUBSTRING(X.PROJATIV FROM 2 FOR 4) AS "
-    "VARCHAR(3)) AS NROPROJATIV, X.PROGRAMA AS PROGRAMA, X.ORGAO AS ORGAO, X.UNIDADE AS UNIDADE, "
-    "X.FUNCAO AS FUNCAO, X.SUBFUNCAO AS SUBFUNCAO, X.PROJATIV AS PROJATIV, " AOC_SALDO_ACAO(
-        "<") " AS VLSALDOANT, " AOC_SALDO_ACAO("<=") " AS VLSALDOATUAL "
-    "FROM (SELECT DISTINCT B.PROGRAMA, B.ORGAO, COALESCE(B.UNIDADE_TCE, CAST(? AS VARCHAR(10))) "
-    "AS UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROJATIV FROM DESALD A INNER JOIN DESDIS B ON B.FICHA = "
-    "A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA INNER JOIN CADDECRETO D ON "
-    "D.DECRETO = A.DECRETO WHERE EXTRACT(month FROM A.DTLAN) = ? ";
-const char *const AcoesSqlFim =
-    " and c.EMPRESA = ? AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) AND "
-    "A.VALOR <> 0) X ORDER BY X.PROGRAMA, X.ORGAO, X.UNIDADE, X.FUNCAO, X.SUBFUNCAO, X.PROJATIV";
-#undef AOC_SALDO_ACAO
+// The balance of a record 10: the appropriation of the entity's allotments of the action, each
+// counted once, plus the action's changes of the fiscal year with their month before the
+// reference month (`operador` "<") or up to it ("<="). Parameters: entity, entity, month.
+QString saldoAcao(const char *operador)
+{
+    return QStringLiteral(
+               "(SELECT COALESCE(cast(SUM(H.DOTAC) as numeric(14,2)),0) FROM DESDIS H WHERE "
+               "H.EMPRESA = ? AND H.PROGRAMA = X.PROGRAMA AND H.ORGAO = X.ORGAO AND H.FUNCAO = "
+               "X.FUNCAO AND H.SUBFUNCAO = X.SUBFUNCAO AND H.PROJATIV = X.PROJATIV) + (SELECT "
+               "COALESCE(SUM(Z.VALOR), 0) FROM DESALD Z INNER JOIN DESDIS H ON H.FICHA = Z.FICHA "
+               "WHERE H.EMPRESA = ? AND H.PROGRAMA = X.PROGRAMA AND H.ORGAO = X.ORGAO AND "
+               "H.FUNCAO = X.FUNCAO AND H.SUBFUNCAO = X.SUBFUNCAO AND H.PROJATIV = X.PROJATIV AND "
+               "EXTRACT(month FROM Z.DTLAN) %1 ? AND EXTRACT(YEAR FROM Z.DTLAN) = (SELECT "
+               "CADCLI.MEXER FROM CADCLI))")
+        .arg(QLatin1String(operador));
+}
 
-// The same balance of an allotment group: appropriation of the entity's allotments of the
-// entry's action and element (and fund source, for record 12) plus their entries numbered
-// before the entry (<) or up to it (<=).
-#define AOC_SALDO(OPERADOR, FONTE)                                                                \
-    "(SELECT COALESCE(SUM(H.DOTAC), 0) FROM DESDIS H WHERE H.EMPRESA = C.EMPRESA AND H.PROGRAMA " \
-    "= B.PROGRAMA AND H.ORGAO = B.ORGAO AND H.FUNCAO = B.FUNCAO AND H.SUBFUNCAO = B.SUBFUNCAO "    \
-    "AND H.PROJATIV = B.PROJATIV AND H.CATEGORIA||H.GRUPO||H.MODALIDADE||H.ELEMENTO = "           \
-    "B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO " FONTE ") + (SELECT COALESCE(SUM(Z.VALOR), " \
-    "0) FROM DESALD Z INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE H.EMPRESA = C.EMPRESA AND "  \
-    "H.PROGRAMA = B.PROGRAMA AND H.ORGAO = B.ORGAO AND H.FUNCAO = B.FUNCAO AND H.SUBFUNCAO = "    \
-    "B.SUBFUNCAO AND H.PROJATIV = B.PROJATIV AND H.CATEGORIA||H.GRUPO||H.MODALIDADE||H.ELEMENTO " \
-    "= B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO " FONTE " AND Z.NLANC " OPERADOR            \
-    " A.NLANC)"
-#define AOC_MESMA_FONTE "AND H.fongrupo||H.foncodigo = B.fongrupo||B.foncodigo"
+// The month's changed actions of the entity (the sub-function filter goes between the two
+// parts), with their balances before the month and at its end. Parameters: organ code, the
+// two balances' (saldoAcao), unit code, month, [sub-functions of the filter], entity.
+QString acoesSql(const QString &filtro)
+{
+    return QStringLiteral(
+               "SELECT X.PROGRAMA AS CODPROGRAMA, CAST(? AS VARCHAR(10)) AS CODORGAO, X.UNIDADE "
+               "AS CodUnidade, X.FUNCAO AS CODFUNCAO, X.SUBFUNCAO AS CODSUBFUNCAO, "
+               "CAST(SUBSTRING(X.PROJATIV FROM 1 FOR 1) AS VARCHAR(1)) AS NATUREZAACAO, "
+               "CAST(SUBSTRING(X.PROJATIV FROM 2 FOR 4) AS VARCHAR(3)) AS NROPROJATIV, X.PROGRAMA "
+               "AS PROGRAMA, X.ORGAO AS ORGAO, X.UNIDADE AS UNIDADE, X.FUNCAO AS FUNCAO, "
+               "X.SUBFUNCAO AS SUBFUNCAO, X.PROJATIV AS PROJATIV, %1 AS VLSALDOANT, %2 AS "
+               "VLSALDOATUAL FROM (SELECT DISTINCT B.PROGRAMA, B.ORGAO, COALESCE(B.UNIDADE_TCE, "
+               "CAST(? AS VARCHAR(10))) AS UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROJATIV FROM DESALD "
+               "A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON C.EMPRESA = "
+               "B.EMPRESA INNER JOIN CADDECRETO D ON D.DECRETO = A.DECRETO WHERE EXTRACT(month "
+               "FROM A.DTLAN) = ? %3 and c.EMPRESA = ? AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT "
+               "CADCLI.MEXER FROM CADCLI) AND A.VALOR <> 0) X ORDER BY X.PROGRAMA, X.ORGAO, "
+               "X.UNIDADE, X.FUNCAO, X.SUBFUNCAO, X.PROJATIV")
+        .arg(saldoAcao("<"), saldoAcao("<="), filtro);
+}
+
+// The balance of a record 11 (or 12, with `fonte`): the appropriation of the entity's allotments
+// of the entry's action and element (and fund source) plus their entries numbered before the
+// entry (`operador` "<") or up to it ("<=").
+QString saldoLancamento(const char *operador, bool fonte)
+{
+    const QString mesmaFonte =
+        fonte ? QStringLiteral(" AND H.fongrupo||H.foncodigo = B.fongrupo||B.foncodigo")
+              : QString();
+    return QStringLiteral(
+               "(SELECT COALESCE(SUM(H.DOTAC), 0) FROM DESDIS H WHERE H.EMPRESA = C.EMPRESA AND "
+               "H.PROGRAMA = B.PROGRAMA AND H.ORGAO = B.ORGAO AND H.FUNCAO = B.FUNCAO AND "
+               "H.SUBFUNCAO = B.SUBFUNCAO AND H.PROJATIV = B.PROJATIV AND "
+               "H.CATEGORIA||H.GRUPO||H.MODALIDADE||H.ELEMENTO = "
+               "B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO%1) + (SELECT COALESCE(SUM(Z.VALOR), "
+               "0) FROM DESALD Z INNER JOIN DESDIS H ON H.FICHA = Z.FICHA WHERE H.EMPRESA = "
+               "C.EMPRESA AND H.PROGRAMA = B.PROGRAMA AND H.ORGAO = B.ORGAO AND H.FUNCAO = "
+               "B.FUNCAO AND H.SUBFUNCAO = B.SUBFUNCAO AND H.PROJATIV = B.PROJATIV AND "
+               "H.CATEGORIA||H.GRUPO||H.MODALIDADE||H.ELEMENTO = "
+               "B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO%1 AND Z.NLANC %2 A.NLANC)")
+        .arg(mesmaFonte, QLatin1String(operador));
+}
 
 // The month's change entries of the entity, each with its action (as the actions query groups
 // it), element, fund source and balances: records 11 and 12 of every action, read once for the
 // file, in the order of the actions and, within an action, of their dates and numbers.
 // Parameters: unit code, month, [sub-functions of the filter], entity.
-const char *const LancamentosSql =
-    "SELECT B.PROGRAMA, B.ORGAO, COALESCE(B.UNIDADE_TCE, CAST(? AS VARCHAR(10))) AS UNIDADE, "
-    "B.FUNCAO, B.SUBFUNCAO, B.PROJATIV, B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS "
-    "ELEMENTODESPESA, A.DTLAN AS DTALTERACAO, Substring(A.TIPO_MS from 1 for 2) AS "
-    "TIPOALTERACAO, A.NLANC AS SEQUENCIA, A.VALOR AS VLALTERACAO, B.fongrupo||B.foncodigo as "
-    "FonteRecurso, " AOC_SALDO("<", "") " AS VLSALDOANT, " AOC_SALDO("<=", "") " AS VLSALDOATUAL, "
-    AOC_SALDO("<", AOC_MESMA_FONTE) " AS VLSALDOANTFONTE, " AOC_SALDO(
-        "<=", AOC_MESMA_FONTE) " AS VLSALDOATUALFONTE "
-                               "FROM DESALD A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER "
-                               "JOIN TABEMPRESA C ON C.EMPRESA = B.EMPRESA INNER JOIN "
-                               "CADDECRETO D ON D.DECRETO = A.DECRETO WHERE EXTRACT(month FROM "
-                               "A.DTLAN) = ? ";
-const char *const LancamentosSqlFim =
-    " and c.EMPRESA = ? AND EXTRACT(YEAR FROM A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) AND "
-    "A.VALOR <> 0 ORDER BY 1, 2, 3, 4, 5, 6, A.DTLAN, A.NLANC";
-
-#undef AOC_SALDO
-#undef AOC_MESMA_FONTE
+QString lancamentosSql(const QString &filtro)
+{
+    return QStringLiteral(
+               "SELECT B.PROGRAMA, B.ORGAO, COALESCE(B.UNIDADE_TCE, CAST(? AS VARCHAR(10))) AS "
+               "UNIDADE, B.FUNCAO, B.SUBFUNCAO, B.PROJATIV, "
+               "B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO AS ELEMENTODESPESA, A.DTLAN AS "
+               "DTALTERACAO, Substring(A.TIPO_MS from 1 for 2) AS TIPOALTERACAO, A.NLANC AS "
+               "SEQUENCIA, A.VALOR AS VLALTERACAO, B.fongrupo||B.foncodigo as FonteRecurso, %1 AS "
+               "VLSALDOANT, %2 AS VLSALDOATUAL, %3 AS VLSALDOANTFONTE, %4 AS VLSALDOATUALFONTE "
+               "FROM DESALD A INNER JOIN DESDIS B ON B.FICHA = A.FICHA INNER JOIN TABEMPRESA C ON "
+               "C.EMPRESA = B.EMPRESA INNER JOIN CADDECRETO D ON D.DECRETO = A.DECRETO WHERE "
+               "EXTRACT(month FROM A.DTLAN) = ? %5 and c.EMPRESA = ? AND EXTRACT(YEAR FROM "
+               "A.DTLAN) = (SELECT CADCLI.MEXER FROM CADCLI) AND A.VALOR <> 0 ORDER BY 1, 2, 3, 4, "
+               "5, 6, A.DTLAN, A.NLANC")
+        .arg(saldoLancamento("<", false), saldoLancamento("<=", false), saldoLancamento("<", true),
+             saldoLancamento("<=", true), filtro);
+}
 
 // The law records: the laws of the month's decrees that meet the record's condition, one row
 // per law and date, its amount each of its decrees' increases counted once (a decree with
@@ -161,7 +177,7 @@ QString absoluto(const Money &valor)
 // The action of a change entry or of a record 10, as the actions query groups them.
 QString chaveDe(const ResultSet &row)
 {
-    return QStringList{col(row, "PROGRAMA"), col(row, "ORGAO"), col(row, "UNIDADE"),
+    return QStringList{col(row, "PROGRAMA"), col(row, "ORGAO"),     col(row, "UNIDADE"),
                        col(row, "FUNCAO"),   col(row, "SUBFUNCAO"), col(row, "PROJATIV")}
         .join(QChar(0x1f));
 }
@@ -171,8 +187,8 @@ QString chaveDe(const ResultSet &row)
 QString filtroSubFuncao(const RunContext &ctx, QVariantList &params)
 {
     const qsizetype antes = params.size();
-    const QString sql = NumberFilter::clause(QStringLiteral(" and B.SUBFUNCAO IN "),
-                                             ctx.state.filtro, params);
+    const QString sql =
+        NumberFilter::clause(QStringLiteral(" and B.SUBFUNCAO IN "), ctx.state.filtro, params);
     for (qsizetype i = antes; i < params.size(); ++i)
         params[i] = Funcoes::Funcoes_StrZero(params.at(i).toString(), 3);
     return sql;
@@ -186,18 +202,16 @@ public:
     void write()
     {
         const RunState &s = m_ctx.state;
-        QVariantList params{s.EdtOrgao,   s.entidade, s.entidade, s.mes, s.entidade,
+        QVariantList params{s.EdtOrgao, s.entidade, s.entidade,   s.mes, s.entidade,
                             s.entidade, s.mes,      s.EdtUnidade, s.mes};
-        QString sql = QString::fromUtf8(AcoesSql) + filtroSubFuncao(m_ctx, params) +
-                      QString::fromUtf8(AcoesSqlFim);
+        QString sql = acoesSql(filtroSubFuncao(m_ctx, params));
         params << s.entidade;
         ResultSet acoes = m_file.select(Msg::grupoAcoes(), sql, params);
         if (acoes.isEmpty())
             return;
 
         QVariantList lparams{s.EdtUnidade, s.mes};
-        sql = QString::fromUtf8(LancamentosSql) + filtroSubFuncao(m_ctx, lparams) +
-              QString::fromUtf8(LancamentosSqlFim);
+        sql = lancamentosSql(filtroSubFuncao(m_ctx, lparams));
         lparams << s.entidade;
         m_lancamentos = m_file.select(Msg::grupoElementos(), sql, lparams);
         for (int i = 0; i < m_lancamentos.size(); ++i) {
@@ -240,9 +254,10 @@ private:
         const QList<int> lancamentos = m_porAcao.value(chaveDe(acao));
         // The accounting entries of each change entry of the action belong to its record 10.
         for (const int i : lancamentos)
-            GravaLNC(m_ctx,
-                     {JournalSource::DesAld, m_lancamentos.text(i, QStringLiteral("SEQUENCIA")), {}},
-                     QStringLiteral("03"), 19);
+            GravaLNC(
+                m_ctx,
+                {JournalSource::DesAld, m_lancamentos.text(i, QStringLiteral("SEQUENCIA")), {}},
+                QStringLiteral("03"), 19);
         m_ctx.state.VsLinha.clear();
 
         for (const int i : lancamentos) {
@@ -303,18 +318,15 @@ private:
         const GenerationSettings &op = m_ctx.state.settings;
         const QVariantList params{m_ctx.state.mes, m_ctx.state.entidade};
         escreveLei(L::suplementacao(), Msg::leiSuplementacao(), Msg::grupoSuplementacao(),
-                   leiSql("VLAUTORIZADO", true,
-                          "C.DOTAC > 0 AND (C.CREDITO <> 'RE')"),
-                   params, "VLAUTORIZADO");
+                   leiSql("VLAUTORIZADO", true, "C.DOTAC > 0 AND (C.CREDITO <> 'RE')"), params,
+                   "VLAUTORIZADO");
         if (op.checkFazReg93) {
-            escreveLei(L::creditoEspecial(), Msg::leiCreditoEspecial(),
-                       Msg::grupoCreditoEspecial(),
+            escreveLei(L::creditoEspecial(), Msg::leiCreditoEspecial(), Msg::grupoCreditoEspecial(),
                        leiSql("VLAUTORIZADO", false,
                               "C.DOTAC = 0 AND ((C.CREDITO IS NULL) or (C.CREDITO = 'ES'))"),
                        params, "VLAUTORIZADO");
             escreveLei(L::realocacao(), Msg::leiRealocacao(), Msg::grupoRealocacao(),
-                       leiSql("vlRealocRec", true,
-                              "((C.CREDITO IS NULL) or (C.CREDITO = 'RE'))"),
+                       leiSql("vlRealocRec", true, "((C.CREDITO IS NULL) or (C.CREDITO = 'RE'))"),
                        params, "vlRealocRec");
             escreveLei(L::alteracaoPpa(), Msg::leiAlteracaoPpa(), Msg::grupoAlteracaoPpa(),
                        QString::fromUtf8(AlteracaoPpaSql), {m_ctx.state.mes}, nullptr);
@@ -325,9 +337,8 @@ private:
                    params, "VLDECRETO");
     }
 
-    void escreveLei(const RecordLayout &layout, const Msg::LawTexts &textos,
-                    const QString &grupo, const QString &sql, const QVariantList &params,
-                    const char *valor)
+    void escreveLei(const RecordLayout &layout, const Msg::LawTexts &textos, const QString &grupo,
+                    const QString &sql, const QVariantList &params, const char *valor)
     {
         ResultSet leis = m_file.select(grupo, sql, params);
         for (const ResultSet &row : m_file.rows(leis)) {
@@ -359,8 +370,8 @@ private:
     void logLei(const Msg::LawTexts &textos, const QString &mensagem)
     {
         m_ctx.state.Advertencia = false;
-        m_ctx.log.Log(m_ctx.state.Arq, QString::fromUtf8(textos.item), mensagem,
-                      Msg::resolverLei(), 1);
+        m_ctx.log.Log(m_ctx.state.Arq, QString::fromUtf8(textos.item), mensagem, Msg::resolverLei(),
+                      1);
     }
 
     RunContext &m_ctx;

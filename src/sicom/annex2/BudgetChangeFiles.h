@@ -29,14 +29,14 @@ class RunContext;
 void ANEXO_II_AOC(RunContext &ctx);
 
 namespace BudgetChangeLayouts {
-const RecordLayout &acao();           // "10", 86 characters
-const RecordLayout &elemento();       // "11"
-const RecordLayout &fonte();          // "12"
-const RecordLayout &suplementacao();  // "90"
+const RecordLayout &acao();            // "10", 86 characters
+const RecordLayout &elemento();        // "11"
+const RecordLayout &fonte();           // "12"
+const RecordLayout &suplementacao();   // "90"
 const RecordLayout &creditoEspecial(); // "91"
-const RecordLayout &realocacao();     // "92"
-const RecordLayout &alteracaoPpa();   // "93"
-const RecordLayout &decretos();       // "94"
+const RecordLayout &realocacao();      // "92"
+const RecordLayout &alteracaoPpa();    // "93"
+const RecordLayout &decretos();        // "94"
 } // namespace BudgetChangeLayouts
 
 namespace BudgetChanges {

@@ -43,11 +43,11 @@ inline QString grupoDecretos()
 // supporting document: its prefix, how its item names it and what its message asks for.
 struct LawTexts
 {
-    const char *item;       // "Lei da Suplementação/Remanejamento"
-    const char *assunto;    // "da Suplementação/Remanejamento"
-    const char *prefixo;    // "SUP"
-    const char *documento;  // "da Suplementação"
-    const char *textoLeis;  // "Lei de Suplementação"
+    const char *item;      // "Lei da Suplementação/Remanejamento"
+    const char *assunto;   // "da Suplementação/Remanejamento"
+    const char *prefixo;   // "SUP"
+    const char *documento; // "da Suplementação"
+    const char *textoLeis; // "Lei de Suplementação"
 };
 
 inline const LawTexts &leiSuplementacao()
@@ -76,10 +76,9 @@ inline const LawTexts &leiAlteracaoPpa()
 }
 inline const LawTexts &leiDecretos()
 {
-    static const LawTexts t{"Lei de Abertura de Créditos Adicionais",
-                            "de Abertura de Créditos Adicionais", "DEC",
-                            "da Abertura de Créditos Adicionais",
-                            "Lei de Abertura de Créditos Adicionais"};
+    static const LawTexts t{
+        "Lei de Abertura de Créditos Adicionais", "de Abertura de Créditos Adicionais", "DEC",
+        "da Abertura de Créditos Adicionais", "Lei de Abertura de Créditos Adicionais"};
     return t;
 }
 
