@@ -70,7 +70,7 @@ protected:
     {
         for (const Posting &p : postings)
             t.post(QString::fromLatin1(p.file), account(QString::fromLatin1(p.conta)),
-                   QString::fromLatin1(p.fonte), p.direction, Money::parse(p.amount));
+                   QString::fromLatin1(p.fonte), p.direction, Money::parse(QString::fromLatin1(p.amount)));
     }
 };
 
