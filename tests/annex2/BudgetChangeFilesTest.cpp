@@ -142,11 +142,14 @@ TEST_F(BudgetChangeFilesTest, TheFilterBoxKeepsItsSubFunctions)
     EXPECT_EQ(got.at(9).left(2), QStringLiteral("90"));
     EXPECT_EQ(got.at(10).left(2), QStringLiteral("94"));
 
-    // A sub-function of two digits is the allotments' code "061": nothing here.
-    c.state.filtro = {61};
-    log.startRun();
-    ANEXO_II_AOC(c);
-    EXPECT_EQ(lines(QStringLiteral("AOC0315.TXT")).size(), 1);
+    // A sub-function of two digits is the allotments' code "061", and 1301 is not 301:
+    // nothing here.
+    for (const qint64 outra : {61, 1301}) {
+        c.state.filtro = {outra};
+        log.startRun();
+        ANEXO_II_AOC(c);
+        EXPECT_EQ(lines(QStringLiteral("AOC0315.TXT")).size(), 1) << outra;
+    }
 }
 
 TEST_F(BudgetChangeFilesTest, EachChangeEntryKeysItsJournalLinesToItsAction)

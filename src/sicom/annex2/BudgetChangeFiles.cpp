@@ -183,14 +183,15 @@ QString chaveDe(const ResultSet &row)
 }
 
 // Appends the filter box's sub-functions to the query: bound as the three-digit codes the
-// allotments keep ("061" for 61), so that the text column compares with them as typed.
+// allotments keep ("061" for 61, never cut: 1301 matches no code), so that the text column
+// compares with them as typed.
 QString filtroSubFuncao(const RunContext &ctx, QVariantList &params)
 {
     const qsizetype antes = params.size();
     const QString sql =
         NumberFilter::clause(QStringLiteral(" and B.SUBFUNCAO IN "), ctx.state.filtro, params);
     for (qsizetype i = antes; i < params.size(); ++i)
-        params[i] = Funcoes::Funcoes_StrZero(params.at(i).toString(), 3);
+        params[i] = QStringLiteral("%1").arg(params.at(i).toLongLong(), 3, 10, QLatin1Char('0'));
     return sql;
 }
 
