@@ -184,12 +184,13 @@ QString chaveDe(const ResultSet &row)
 
 // Appends the filter box's sub-functions to the query: bound as the three-digit codes the
 // allotments keep ("061" for 61, never cut: 1301 matches no code), so that the text column
-// compares with them as typed.
+// compares with them as typed (the column widened so that a longer number binds and matches
+// nothing).
 QString filtroSubFuncao(const RunContext &ctx, QVariantList &params)
 {
     const qsizetype antes = params.size();
-    const QString sql =
-        NumberFilter::clause(QStringLiteral(" and B.SUBFUNCAO IN "), ctx.state.filtro, params);
+    const QString sql = NumberFilter::clause(
+        QStringLiteral(" and CAST(B.SUBFUNCAO AS VARCHAR(20)) IN "), ctx.state.filtro, params);
     for (qsizetype i = antes; i < params.size(); ++i)
         params[i] = QStringLiteral("%1").arg(params.at(i).toLongLong(), 3, 10, QLatin1Char('0'));
     return sql;
