@@ -274,6 +274,7 @@ public:
         writeCommitments();
         writeTransfers();
         writeExtraBudgetary();
+        writeBudgetChanges();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -3014,6 +3015,136 @@ private:
                     QStringLiteral("REPASSE DO ISSQN RETIDO DE PRESTADORES"));
             payment(accounts[Caucao].codigo * 10 + 1, cef, devolucao, devolvido, 0,
                     QStringLiteral("DEVOLUÇÃO PARCIAL DE CAUÇÃO CONTRATUAL"));
+        }
+    }
+
+    // ---- budget changes: March's supplementary credits of each entity, by excess revenue and by
+    // annulment of appropriations (DESALD, CADDECRETO), with their journal lines (CONDIA_TCE)
+
+    void writeBudgetChanges()
+    {
+        DemoRandom random = sectionRandom(25);
+        section(QStringLiteral("Alterações orçamentárias de março: créditos suplementares"));
+        // The accounts of the credits' journal lines, beside the diary's chart.
+        struct Account
+        {
+            const char *balco;
+            const char *title;
+            const char *nature;
+            const char *kind;
+        };
+        static const Account accounts[] = {
+            {"500000000", "CONTROLES DA APROVAÇÃO DO PLANEJAMENTO E ORÇAMENTO", "D", "S"},
+            {"520000000", "ORÇAMENTO APROVADO", "D", "S"},
+            {"522000000", "FIXAÇÃO DA DESPESA", "D", "S"},
+            {"522100000", "DOTAÇÃO ORÇAMENTÁRIA", "D", "S"},
+            {"522120000", "DOTAÇÃO ADICIONAL POR TIPO DE CRÉDITO", "D", "S"},
+            {"522120100", "CRÉDITOS ADICIONAIS - SUPLEMENTARES", "D", "A"},
+            {"522190000", "(-) CANCELAMENTO E REMANEJAMENTO DE DOTAÇÃO", "D", "S"},
+            {"522190100", "(-) ANULAÇÃO DE DOTAÇÃO", "D", "A"},
+        };
+        for (const Account &a : accounts) {
+            const QString balco = QString::fromLatin1(a.balco);
+            const QStringList n = chartAncestors(balco);
+            m_sql += QStringLiteral("UPDATE OR INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, TIPO, "
+                                    "N1, N2, N3, N4, N5, N6, CODIGO_TCE, ENVIADO_TCE)\nVALUES (%1, "
+                                    "%2, %3, %4, %5, %6, %7, %8, %9, %10, %11, %12) MATCHING "
+                                    "(BALCO);\n")
+                         .arg(text(balco), text(QString::fromUtf8(a.title)),
+                              text(QString::fromLatin1(a.nature)), text(QString::fromLatin1(a.kind)),
+                              text(n.at(0)), text(n.at(1)), text(n.at(2)), text(n.at(3)),
+                              text(n.at(4)))
+                         .arg(text(n.at(5)), text(balco), text(QStringLiteral("01")));
+        }
+
+        const QStringList decreeColumns{QStringLiteral("DECRETO"), QStringLiteral("DTDECRETO"),
+                                        QStringLiteral("LEI"), QStringLiteral("DTLEI"),
+                                        QStringLiteral("DTLAN"), QStringLiteral("DESCRICAO")};
+        const QStringList changeColumns{QStringLiteral("NLANC"),   QStringLiteral("FICHA"),
+                                        QStringLiteral("DTLAN"),   QStringLiteral("VALOR"),
+                                        QStringLiteral("DECRETO"), QStringLiteral("IE"),
+                                        QStringLiteral("TIPO_MS")};
+        const QStringList diaryColumns{QStringLiteral("UG"),     QStringLiteral("DATAE"),
+                                       QStringLiteral("BALCO"),  QStringLiteral("DEBIT"),
+                                       QStringLiteral("CREDI"),  QStringLiteral("IE"),
+                                       QStringLiteral("CHAVE"),  QStringLiteral("EVENTO"),
+                                       QStringLiteral("DESALD"), QStringLiteral("DISCRI")};
+        const QString supplementary = QStringLiteral("522120100");
+        const QString available = QStringLiteral("622110000");
+        const QString annulled = QStringLiteral("522190100");
+        int nlanc = 0;
+        int law = m_loaLaw;
+        int decree = 0;
+        // One entry and its two journal lines: an increase debits the supplementary credit and
+        // credits the available credit; a reduction the other way round through the annulment.
+        auto change = [&](int entity, const BudgetLine &line, const QDate &day, qint64 cents,
+                          const QString &decreto, int ie, const QString &tipo) {
+            ++nlanc;
+            insert(QStringLiteral("DESALD"), changeColumns,
+                   {number(nlanc), number(line.ficha), date(day), money(cents), text(decreto),
+                    number(ie), text(tipo)});
+            const QString chave = QStringLiteral("AOC%1").arg(nlanc);
+            const QString history = QStringLiteral("ALTERAÇÃO ORÇAMENTÁRIA %1 - DECRETO %2")
+                                        .arg(nlanc)
+                                        .arg(decreto);
+            const bool increase = cents > 0;
+            const qint64 amount = increase ? cents : -cents;
+            const QString evento = increase ? QStringLiteral("6.R.002") : QStringLiteral("6.R.003");
+            insert(QStringLiteral("CONDIA_TCE"), diaryColumns,
+                   {number(entity), date(day), text(increase ? supplementary : available),
+                    money(amount), money(0), number(6), text(chave), text(evento), number(nlanc),
+                    text(history)});
+            insert(QStringLiteral("CONDIA_TCE"), diaryColumns,
+                   {number(entity), date(day), text(increase ? available : annulled), money(0),
+                    money(amount), number(6), text(chave), text(evento), number(nlanc),
+                    text(history)});
+        };
+        // A law of March and the decree that opens its credits.
+        auto decreeOf = [&](const QString &subject) {
+            const QDate lawDay(kFiscalYear, 3, int(random.between(2, 12)));
+            const QDate decreeDay = lawDay.addDays(random.between(1, 5));
+            const QString decreto = QStringLiteral("%1/2015").arg(++decree, 3, 10, QLatin1Char('0'));
+            insert(QStringLiteral("CADDECRETO"), decreeColumns,
+                   {text(decreto), date(decreeDay),
+                    text(QStringLiteral("%1/2015").arg(++law)), date(lawDay), date(decreeDay),
+                    text(QStringLiteral("Abre crédito suplementar ") + subject)});
+            return std::make_pair(decreto, decreeDay);
+        };
+
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            QList<const PlanAction *> actions;
+            for (const PlanAction &a : std::as_const(m_actions))
+                if (a.entity == entity && !a.lines.isEmpty() && a.lines.first().cents > 0)
+                    actions << &a;
+            if (actions.size() < 3)
+                continue;
+            const auto [excesso, excessoDia] =
+                decreeOf(QStringLiteral("por excesso de arrecadação"));
+            const auto [anulacao, anulacaoDia] =
+                decreeOf(QStringLiteral("por anulação de dotações"));
+            // Every third action of the entity: one supplemented by the excess revenue, the
+            // next by the annulment of part of the appropriation of the one after it.
+            for (qsizetype i = 0; i + 2 < actions.size(); i += 3) {
+                const BudgetLine &excessLine = actions.at(i)->lines.first();
+                const qint64 excess =
+                    std::max<qint64>(10000, roundHundreds(excessLine.cents *
+                                                          random.between(5, 15) / 100));
+                change(entity, excessLine,
+                       excessoDia.addDays(random.between(0, 10)), excess, excesso, 2,
+                       QStringLiteral("02 - Suplementação - Excesso de Arrecadação"));
+
+                const BudgetLine &raised = actions.at(i + 1)->lines.first();
+                const BudgetLine &reduced = actions.at(i + 2)->lines.first();
+                const qint64 moved =
+                    std::max<qint64>(10000, roundHundreds(reduced.cents *
+                                                          random.between(10, 30) / 100));
+                const QDate day = anulacaoDia.addDays(random.between(0, 10));
+                change(entity, raised, day, moved, anulacao, 1,
+                       QStringLiteral("03 - Suplementação - Anulação de Dotações"));
+                change(entity, reduced, day, -moved, anulacao, 1,
+                       QStringLiteral("09 - Anulação de Dotação Orçamentária"));
+            }
         }
     }
 

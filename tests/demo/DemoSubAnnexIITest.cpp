@@ -102,6 +102,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     EXPECT_EQ(written, (QStringList{QStringLiteral("IDE.TXT"), QStringLiteral("ORGAO.TXT"),
                                     QStringLiteral("ISI0315.TXT"), QStringLiteral("UOC0315.TXT"),
                                     QStringLiteral("REC0315.TXT"), QStringLiteral("ARE0315.TXT"),
+                                    QStringLiteral("AOC0315.TXT"),
                                     QStringLiteral("COB0315.TXT"), QStringLiteral("EMP0315.TXT"),
                                     QStringLiteral("ANL0315.TXT"), QStringLiteral("EOC0315.TXT"),
                                     QStringLiteral("EXT0315.TXT"), QStringLiteral("AEX0315.TXT"),
@@ -126,38 +127,39 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     EXPECT_GE(recLines, 7);
     // Lines with the closing record; UOC: the unit, its manager, expense authoriser, accountant,
     // internal controller and legal adviser. ARE: the annulled code, its account and fund source.
-    // COB: the executive's two works of the register, the contracted paving work and the committed
-    // work; EMP: five commitments with their fund source, one of them with its work; ANL: two
-    // annulments with their fund source; EOC: its closing record only; EXT: four receipts and
-    // three payments, each with one account (10, 11, 12); AEX: the reversed receipt and the
-    // reversed payment; RSP: the four of its eight commitments of 2014 paid in March. CON: the
-    // work (10, 11, its two amendments as 21 and the increase as 22), the service (10 and its
-    // decrease as 22) and the purchase (10). PCT: the unit type, the seven levels and the 28
-    // accounts of the chart; TRB: the investment and the transfer to a tied account, each an
-    // origin and a destination; TFR: the main source decreased and the tied account's source
-    // increased; LNC: the entries of the month, three lines each (seven of the diary, eight of the
-    // revenue, seven of the commitments, two of the transfers, nine of the extra-budgetary
-    // movement). The bids: a price-taking bid of two items and three bidders and an electronic
-    // auction of three items and four bidders, each with a committee of three and one legal
-    // opinion: ABL 1 + 2 x 2 and 1 + 3 x 2, HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4
-    // + 1, PRL 2, RPL 3 + 3. The auction is a price registration whose survey is the month's
-    // adhesion: ARP 1 + 3. A dispensation of two items from one supplier, with a committee of two,
-    // adds to the bid files ABL 1 + 2 x 2, HBL 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported
-    // by DSI 1 + 2 + 2 + 2 + 2.
+    // AOC: nine actions each changed by one entry of March (10, 11, 12): three supplemented by the
+    // excess revenue, three by annulment and the three annulled. COB: the executive's two works of
+    // the register, the contracted paving work and the committed work; EMP: five commitments with
+    // their fund source, one of them with its work; ANL: two annulments with their fund source;
+    // EOC: its closing record only; EXT: four receipts and three payments, each with one account
+    // (10, 11, 12); AEX: the reversed receipt and the reversed payment; RSP: the four of its eight
+    // commitments of 2014 paid in March. CON: the work (10, 11, its two amendments as 21 and the
+    // increase as 22), the service (10 and its decrease as 22) and the purchase (10). PCT: the
+    // unit type, the seven levels and the 28 accounts of the chart; TRB: the investment and the
+    // transfer to a tied account, each an origin and a destination; TFR: the main source decreased
+    // and the tied account's source increased; LNC: the entries of the month, three lines each
+    // (seven of the diary, eight of the revenue, seven of the commitments, two of the transfers,
+    // nine of the budget changes, nine of the extra-budgetary movement). The bids: a price-taking
+    // bid of two items and three bidders and an electronic auction of three items and four
+    // bidders, each with a committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2,
+    // HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is
+    // a price registration whose survey is the month's adhesion: ARP 1 + 3. A dispensation of two
+    // items from one supplier, with a committee of two, adds to the bid files ABL 1 + 2 x 2, HBL
+    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2.
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
-                           QStringLiteral("ARE0315.TXT 4"),
+                           QStringLiteral("ARE0315.TXT 4"), QStringLiteral("AOC0315.TXT 28"),
                            QStringLiteral("COB0315.TXT 5"), QStringLiteral("EMP0315.TXT 19"),
                            QStringLiteral("ANL0315.TXT 5"), QStringLiteral("EOC0315.TXT 1"),
                            QStringLiteral("EXT0315.TXT 22"), QStringLiteral("AEX0315.TXT 7"),
                            QStringLiteral("RSP0315.TXT 5"),
-                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 37"),
+                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 45"),
                            QStringLiteral("TRB0315.TXT 5"), QStringLiteral("TFR0315.TXT 3"),
                            QStringLiteral("ABL0315.TXT 18"), QStringLiteral("ARP0315.TXT 5"),
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
-                           QStringLiteral("LNC0315.TXT 100"), QStringLiteral("PRL0315.TXT 3"),
+                           QStringLiteral("LNC0315.TXT 127"), QStringLiteral("PRL0315.TXT 3"),
                            QStringLiteral("RPL0315.TXT 9")}));
 }
 

@@ -3,6 +3,7 @@
 #include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/AdhesionFiles.h"
 #include "sicom/annex2/BidFiles.h"
+#include "sicom/annex2/BudgetChangeFiles.h"
 #include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/CommitmentFiles.h"
 #include "sicom/annex2/ContractFiles.h"
@@ -53,7 +54,15 @@ const QList<FileRoutine> &routines()
                               {RevenueLayouts::are10(), RevenueLayouts::are11(),
                                RevenueLayouts::are12()},
                               &ANEXO_II_ARE),
-            pending("AOC", "ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
+            FileRoutine::make(QStringLiteral("AOC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ALTERAÇÕES ORÇAMENTÁRIAS"),
+                              {BudgetChangeLayouts::acao(), BudgetChangeLayouts::elemento(),
+                               BudgetChangeLayouts::fonte(), BudgetChangeLayouts::suplementacao(),
+                               BudgetChangeLayouts::creditoEspecial(),
+                               BudgetChangeLayouts::realocacao(),
+                               BudgetChangeLayouts::alteracaoPpa(),
+                               BudgetChangeLayouts::decretos()},
+                              &ANEXO_II_AOC),
             FileRoutine::make(QStringLiteral("COB"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DO CADASTRO DE OBRAS"),
                               {CarriedOverLayouts::cob()}, &ANEXO_II_COB),
