@@ -546,6 +546,7 @@ TEST(DataAdjustmentsServerTest, ConcurrentRunsNeverShareADocumentNumber)
                                                "1 AND TIPO_CONTROLE = 'RECIBO'"))
                   .toLongLong(),
               1500000000LL + expected);
+    main = QSqlDatabase();
     Connection::close(QStringLiteral("adjust-main"));
 }
 
