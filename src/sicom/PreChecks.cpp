@@ -4,6 +4,7 @@
 #include "common/SicomError.h"
 #include "data/Sql.h"
 #include "sicom/BankAccountChecks.h"
+#include "sicom/DataAdjustments.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FundSourceChecks.h"
 #include "sicom/GenerationChoices.h"
@@ -130,8 +131,11 @@ PreChecks::Result PreChecks::Confirmar(const Inputs &inputs)
 
     // Step of the data adjustments: they change the database, so they come only now that the
     // choices are known to be complete.
+    const AdjustmentInput adjustmentInput{db, m_state, settings, m_observer, m_log};
     if (m_options.dataAdjustments)
-        m_options.dataAdjustments({db, m_state, settings, m_observer});
+        m_options.dataAdjustments(adjustmentInput);
+    else
+        ::DataAdjustments::FazAjustes(adjustmentInput);
 
     PreCheckContext ctx{db, m_state, m_log, type};
     FundSourceChecks::checkAll(ctx, m_options.pastaTD);

@@ -41,13 +41,15 @@ struct RunState;
 class PreChecks
 {
 public:
-    // What the data adjustments are given: they run with the run values already set.
+    // What the data adjustments are given: they run with the run values already set; what they
+    // report goes to the run's log.
     struct AdjustmentInput
     {
         const QSqlDatabase &db;
-        const RunState &state;
+        RunState &state;
         const GenerationSettings &settings;
         RunObserver &observer;
+        ErrorLog &log;
     };
     using DataAdjustments = std::function<void(const AdjustmentInput &)>;
 
@@ -60,8 +62,8 @@ public:
         // account, court columns of bank accounts, budget-change types, document numbers) that
         // bring the database into the shape the file routines expect. Called once per
         // "Confirmar" that gets past the choices, with the run values set and before the
-        // fund-source and bank-account checks; a failure (SicomError) ends the click. None by
-        // default: nothing is adjusted.
+        // fund-source and bank-account checks; a failure (SicomError) ends the click. Empty:
+        // DataAdjustments::FazAjustes (a test may put its own step in its place).
         DataAdjustments dataAdjustments;
     };
 

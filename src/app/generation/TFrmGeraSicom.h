@@ -83,7 +83,7 @@ public:
     // The question "Fechar" asks during a run.
     static QString interromperPergunta() { return QStringLiteral("Interromper a geração?"); }
     void setFolderChooser(FolderChooser chooser) { m_folderChooser = std::move(chooser); }
-    // The data adjustments made before the configuration checks (none by default).
+    // The data adjustments made before the configuration checks (empty: FazAjustes).
     void setDataAdjustments(PreChecks::DataAdjustments adjustments)
     {
         m_dataAdjustments = std::move(adjustments);
