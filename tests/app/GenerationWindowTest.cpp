@@ -616,6 +616,8 @@ TEST_F(GenerationWindowTest, ABalanceDivergenceShowsTheErrosDosSaldosTab)
     ASSERT_NE(window, nullptr);
     window->setRunHook([](TFrmGeraSicom &w) {
         GenerationRun::runWith(w, [](RunSequence::Options &o) {
+            // The balance display alone: the analyser (its own tests) is left out of this run.
+            o.monthly.analyser = {};
             o.subAnnexIIRoutines = QList<FileRoutine>{
                 FileRoutine{QStringLiteral("OPS"), &pagamentosSemCtb, {}, {}, {}, false}};
         });
