@@ -105,6 +105,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                                     QStringLiteral("AOC0315.TXT"),
                                     QStringLiteral("COB0315.TXT"), QStringLiteral("EMP0315.TXT"),
                                     QStringLiteral("ANL0315.TXT"), QStringLiteral("EOC0315.TXT"),
+                                    QStringLiteral("LQD0315.TXT"), QStringLiteral("ALQ0315.TXT"),
                                     QStringLiteral("EXT0315.TXT"), QStringLiteral("AEX0315.TXT"),
                                     QStringLiteral("RSP0315.TXT"),
                                     QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
@@ -131,7 +132,10 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // excess revenue, three by annulment and the three annulled. COB: the executive's two works of
     // the register, the contracted paving work and the committed work; EMP: five commitments with
     // their fund source, one of them with its work; ANL: two annulments with their fund source;
-    // EOC: its closing record only; EXT: four receipts and three payments, each with one account
+    // EOC: its closing record only; LQD: the seven liquidations of the month's five commitments
+    // and the two carried-over ones, each with its fund source and document, the first with its
+    // two invoices; ALQ: the contract measurement annulled in part, its fund source and document;
+    // EXT: four receipts and three payments, each with one account
     // (10, 11, 12); AEX: the reversed receipt and the reversed payment; RSP: the four of its eight
     // commitments of 2014 paid in March. CON: the work (10, 11, its two amendments as 21 and the
     // increase as 22), the service (10 and its decrease as 22) and the purchase (10). PCT: the
@@ -153,6 +157,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                            QStringLiteral("ARE0315.TXT 4"), QStringLiteral("AOC0315.TXT 28"),
                            QStringLiteral("COB0315.TXT 5"), QStringLiteral("EMP0315.TXT 19"),
                            QStringLiteral("ANL0315.TXT 5"), QStringLiteral("EOC0315.TXT 1"),
+                           QStringLiteral("LQD0315.TXT 29"), QStringLiteral("ALQ0315.TXT 4"),
                            QStringLiteral("EXT0315.TXT 22"), QStringLiteral("AEX0315.TXT 7"),
                            QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 46"),

@@ -9,6 +9,7 @@
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/ExtraBudgetaryFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
+#include "sicom/annex2/LiquidationFiles.h"
 #include "sicom/annex2/RevenueFiles.h"
 #include "sicom/annex2/TransferFiles.h"
 
@@ -79,8 +80,16 @@ const QList<FileRoutine> &routines()
             FileRoutine::make(QStringLiteral("EOC"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DOS EMPENHOS DE OBRAS E CONTRATOS"),
                               {CommitmentLayouts::eoc10()}, &ANEXO_II_EOC),
-            pending("LQD", "ARQUIVO DAS LIQUIDAÇÕES"),
-            pending("ALQ", "ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
+            FileRoutine::make(QStringLiteral("LQD"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS LIQUIDAÇÕES"),
+                              {LiquidationLayouts::lqd10(), LiquidationLayouts::lqd11(),
+                               LiquidationLayouts::lqd12()},
+                              &ANEXO_II_LQD),
+            FileRoutine::make(QStringLiteral("ALQ"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ANULAÇÕES DAS LIQUIDAÇÕES"),
+                              {LiquidationLayouts::alq10(), LiquidationLayouts::alq11(),
+                               LiquidationLayouts::alq12()},
+                              &ANEXO_II_ALQ),
             FileRoutine::make(QStringLiteral("EXT"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DAS EXTRAORÇAMENTÁRIAS"),
                               {ExtraBudgetaryLayouts::ext10(), ExtraBudgetaryLayouts::ext11(),
