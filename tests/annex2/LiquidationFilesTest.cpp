@@ -130,8 +130,7 @@ TEST_F(LiquidationFilesTest, AlqOfMarch)
               QStringLiteral("A UF do Credor precisa ser Informado. Credor/Fornecedor: ") + credor,
               fornecedores),
         entry("ERRO", "ALQ0315.TXT", "CEP do Credor", 6,
-              QStringLiteral("O CEP do Credor precisa ser Informado. Credor/Fornecedor: ") +
-                  credor,
+              QStringLiteral("O CEP do Credor precisa ser Informado. Credor/Fornecedor: ") + credor,
               fornecedores),
         entry("ADVERTENCIA", "ALQ0315.TXT", "Numero da Anulação da Liquidação", 7,
               QStringLiteral("O Numero da Anulação da Liquidação do Empenho: \"105\" com Data de "
@@ -165,7 +164,8 @@ TEST_F(LiquidationFilesTest, RecordsTenKeyTheirLiquidationEntriesForLnc)
     const QByteArray lqd = lines(QStringLiteral("LQD0315.TXT")).at(0).left(76);
     const QByteArray alq = lines(QStringLiteral("ALQ0315.TXT")).at(0).left(90);
     ASSERT_TRUE(lqd.endsWith("01234310032015"));
-    ASSERT_TRUE(alq.endsWith("01234310032015012343" "20032015"));
+    ASSERT_TRUE(alq.endsWith("01234310032015012343"
+                             "20032015"));
     // 1234.3's lines of a liquidation event, not its line of 2.R.001; its annulment's line;
     // 1300.1's line of an event that is no liquidation's.
     EXPECT_EQ(c.entries().key(1), QStringLiteral("06") + QString::fromLatin1(lqd));
@@ -202,9 +202,9 @@ TEST(LiquidationNumber, TheCourtsSixDigitsAreTheLastSix)
         const char *escrito;
         bool cortado;
     };
-    for (const Case &c : {Case{"12343", "12343", false}, Case{"123456", "123456", false},
-                          Case{"1234561", "234561", true}, Case{"12345612", "345612", true},
-                          Case{"", "", false}}) {
+    for (const Case &c :
+         {Case{"12343", "12343", false}, Case{"123456", "123456", false},
+          Case{"1234561", "234561", true}, Case{"12345612", "345612", true}, Case{"", "", false}}) {
         const Liquidations::Numero n = Liquidations::numeroLiquidacao(QString::fromLatin1(c.texto));
         EXPECT_EQ(n.texto, QString::fromLatin1(c.escrito)) << c.texto;
         EXPECT_EQ(n.cortado, c.cortado) << c.texto;

@@ -48,9 +48,9 @@ using Layouts::field;
 #define CLASSIFICACAO_ANO                                                                          \
     "CAST(C.PROGRAMA AS VARCHAR(4)) AS CODPROGRAMA, CAST(NULL AS VARCHAR(2)) AS CODUNI_MS, "       \
     "CAST(C.FUNCAO AS VARCHAR(2)) AS CODFUNCAO, CAST(C.SUBFUNCAO AS VARCHAR(3)) AS CODSUBFUNCAO, " \
-    "CAST(SUBSTRING(C.PROJATIV FROM 1 FOR 1) AS VARCHAR(1)) AS NATUREZAACAO, "                    \
-    "CAST(SUBSTRING(C.PROJATIV FROM 2 FOR 3) AS VARCHAR(3)) AS NROPROJATIV, "                     \
-    "CAST(C.CATEGORIA||C.GRUPO||C.MODALIDADE||C.ELEMENTO AS VARCHAR(20)) AS ELEMENTODESPESA, "    \
+    "CAST(SUBSTRING(C.PROJATIV FROM 1 FOR 1) AS VARCHAR(1)) AS NATUREZAACAO, "                     \
+    "CAST(SUBSTRING(C.PROJATIV FROM 2 FOR 3) AS VARCHAR(3)) AS NROPROJATIV, "                      \
+    "CAST(C.CATEGORIA||C.GRUPO||C.MODALIDADE||C.ELEMENTO AS VARCHAR(20)) AS ELEMENTODESPESA, "     \
     "CAST(C.DESDOBRO AS VARCHAR(2)) AS SUBELEMENTO, "
 #define CLASSIFICACAO_ANO_GRUPO                                                                    \
     " C.PROGRAMA, C.FUNCAO, C.SUBFUNCAO, C.PROJATIV, C.CATEGORIA, C.GRUPO, C.MODALIDADE, "         \
@@ -58,11 +58,11 @@ using Layouts::field;
 // The classification of origin of a carried-over commitment.
 #define CLASSIFICACAO_RESTOS                                                                       \
     "CAST(SUBSTRING(B.CFPRO_ANT FROM 8 FOR 4) AS VARCHAR(4)), B.CODUNI_MS, "                       \
-    "CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2)), "                                   \
-    "CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3)), "                                   \
-    "CAST(SUBSTRING(B.CFPRO_ANT FROM 13 FOR 1) AS VARCHAR(1)), "                                  \
-    "CAST(SUBSTRING(B.CFPRO_ANT FROM 14 FOR 3) AS VARCHAR(3)), "                                  \
-    "CAST(REPLACE(SUBSTRING(B.CATEC_ANT FROM 1 FOR 9), '.', '') AS VARCHAR(20)), "                \
+    "CAST(SUBSTRING(B.CFPRO_ANT FROM 1 FOR 2) AS VARCHAR(2)), "                                    \
+    "CAST(SUBSTRING(B.CFPRO_ANT FROM 4 FOR 3) AS VARCHAR(3)), "                                    \
+    "CAST(SUBSTRING(B.CFPRO_ANT FROM 13 FOR 1) AS VARCHAR(1)), "                                   \
+    "CAST(SUBSTRING(B.CFPRO_ANT FROM 14 FOR 3) AS VARCHAR(3)), "                                   \
+    "CAST(REPLACE(SUBSTRING(B.CATEC_ANT FROM 1 FOR 9), '.', '') AS VARCHAR(20)), "                 \
     "CAST('00' AS VARCHAR(2)), "
 #define CLASSIFICACAO_RESTOS_GRUPO " B.CFPRO_ANT, B.CODUNI_MS, B.CATEC_ANT "
 #define FONTE_ANO " CAST(C.FONGRUPO||C.FONCODIGO||C.VINGRUPO AS VARCHAR(10)) "
@@ -98,8 +98,8 @@ const char *const LqdRestosSql =
     "WHERE" RESTOS;
 const char *const LqdRestosWhereSql =
     LIQ_DO_MES "GROUP BY" CLASSIFICACAO_RESTOS_GRUPO ", D.NOME, B.NEMPG, B.DATAE, A.DATAE, "
-    "A.PKEMP, A.NUMSUB, I.NOME, I.CPF, B.CODLO_ANT, A.PRODU, B.FRG, B.FRC, B.VINGRUPO "
-    "ORDER BY 16, 10, 12, 14, 15";
+               "A.PKEMP, A.NUMSUB, I.NOME, I.CPF, B.CODLO_ANT, A.PRODU, B.FRG, B.FRC, B.VINGRUPO "
+               "ORDER BY 16, 10, 12, 14, 15";
 
 // The documents of the month's liquidations: the creditor of the commitment, the invoices
 // registered for the liquidation (one row each) or, without any, the liquidation's own document.
@@ -120,8 +120,7 @@ const char *const LqdDocumentosSql =
 
 // The annulment columns of the three kinds; LIQPKEMP is the commitment of the liquidation
 // annulled.
-#define ALQ_VALORES                                                                                \
-    "CAST(SUM(A.VADEM) * -1 AS NUMERIC(14,2)) AS VLLIQUIDADOANULADO, "
+#define ALQ_VALORES "CAST(SUM(A.VADEM) * -1 AS NUMERIC(14,2)) AS VLLIQUIDADOANULADO, "
 // Annulments of liquidations of the year's ordinary commitments, with the liquidation annulled
 // (E). The commitment filter follows; then bound: the entity, the month.
 const char *const AlqOrdinariaSql =
@@ -135,7 +134,7 @@ const char *const AlqOrdinariaSql =
     "COALESCE(B.TPEM, '') <> 'DA' AND" NAO_RESTOS;
 const char *const AlqOrdinariaWhereSql =
     ANULACAO_DO_MES "GROUP BY" CLASSIFICACAO_ANO_GRUPO ", B.NEMPG, B.DATAE, A.PKEMP, A.NUMSUBA, "
-    "A.DATAE, E.DATAE, C.FONGRUPO, C.FONCODIGO, C.VINGRUPO";
+                    "A.DATAE, E.DATAE, C.FONGRUPO, C.FONCODIGO, C.VINGRUPO";
 // Annulments on a returned advance (a commitment row of kind 'DA' pointing at the advance),
 // reported under the advance (BB) and its liquidation (VV) of the same number.
 const char *const AlqDevolucaoSql =
@@ -148,17 +147,17 @@ const char *const AlqDevolucaoSql =
     "VV.NUMSUB = COALESCE(A.NUMSUBA, 1) WHERE C.EXTRA = 'N' AND B.TPEM = 'DA' AND" NAO_RESTOS;
 const char *const AlqDevolucaoWhereSql =
     ANULACAO_DO_MES "GROUP BY" CLASSIFICACAO_ANO_GRUPO ", BB.NEMPG, BB.DATAE, B.PKEMPA, A.PKEMP, "
-    "A.NUMSUBA, A.DATAE, VV.DATAE, C.FONGRUPO, C.FONCODIGO, C.VINGRUPO";
+                    "A.NUMSUBA, A.DATAE, VV.DATAE, C.FONGRUPO, C.FONCODIGO, C.VINGRUPO";
 // Annulments of liquidations of carried-over commitments, classified as in LQD.
 const char *const AlqRestosSql =
     " UNION ALL SELECT CAST('RE' AS VARCHAR(2)), " CLASSIFICACAO_RESTOS "B.NEMPG, B.DATAE, "
     "CAST(A.PKEMP||A.NUMSUBA AS VARCHAR(30)), A.DATAE, E.DATAE, CAST(A.PKEMP||A.NUMSUBA AS "
-    "VARCHAR(30)), A.PKEMP, A.NUMSUBA, A.PKEMP, CAST('2' AS VARCHAR(1))," FONTE_RESTOS ", "
-    ALQ_VALORES "CAST(MAX(E.VADEM) AS NUMERIC(14,2))" LIQ_FROM
+    "VARCHAR(30)), A.PKEMP, A.NUMSUBA, A.PKEMP, CAST('2' AS VARCHAR(1))," FONTE_RESTOS
+    ", " ALQ_VALORES "CAST(MAX(E.VADEM) AS NUMERIC(14,2))" LIQ_FROM
     "LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA WHERE C.EXTRA = 'N' "
     "AND" RESTOS;
-const char *const AlqRestosWhereSql =
-    ANULACAO_DO_MES "GROUP BY" CLASSIFICACAO_RESTOS_GRUPO ", B.NEMPG, B.DATAE, A.PKEMP, "
+const char *const AlqRestosWhereSql = ANULACAO_DO_MES
+    "GROUP BY" CLASSIFICACAO_RESTOS_GRUPO ", B.NEMPG, B.DATAE, A.PKEMP, "
     "A.NUMSUBA, A.DATAE, E.DATAE, B.FRG, B.FRC, B.VINGRUPO ORDER BY 19, 10, 13, 16, 17";
 
 // The documents of the month's annulments, by annulment (PKEMP, the liquidation's number and
@@ -166,23 +165,23 @@ const char *const AlqRestosWhereSql =
 // the annulment and the numbers of both documents. Bound: the entity, the month, twice.
 #define ALQ_DOCUMENTOS_COLUNAS                                                                     \
     "SELECT A.PKEMP, COALESCE(A.NUMSUBA, 1) AS NUMSUBA, A.DATAE AS DTANULACAO, E.INSMF AS "        \
-    "CNPJCPFCredor, E.CODTIP AS tipoFornecedor, E.INEST AS nrInscEstadual, E.NIM AS "             \
-    "nrInscMunicipal, E.CEP AS CEPMunicipio, E.UF AS ufCredor, E.NOME AS nomeCredor, G.DOC AS "   \
-    "TipoDocKovi, COALESCE(N.NOTA, '0') AS nroDocFiscal, COALESCE(N.SERIE, 'U') AS "              \
-    "serieDocFiscal, N.NFE_CHAVE_ACESSO AS chaveAcesso, A.NUMERODOC AS NumeroDoc1, A.SERIEDOC "   \
-    "AS SerieDoc1, G.NUMERODOC AS NumeroDoc2, G.SERIEDOC AS SerieDoc2, N.NUMERODOC_TCE AS "       \
+    "CNPJCPFCredor, E.CODTIP AS tipoFornecedor, E.INEST AS nrInscEstadual, E.NIM AS "              \
+    "nrInscMunicipal, E.CEP AS CEPMunicipio, E.UF AS ufCredor, E.NOME AS nomeCredor, G.DOC AS "    \
+    "TipoDocKovi, COALESCE(N.NOTA, '0') AS nroDocFiscal, COALESCE(N.SERIE, 'U') AS "               \
+    "serieDocFiscal, N.NFE_CHAVE_ACESSO AS chaveAcesso, A.NUMERODOC AS NumeroDoc1, A.SERIEDOC "    \
+    "AS SerieDoc1, G.NUMERODOC AS NumeroDoc2, G.SERIEDOC AS SerieDoc2, N.NUMERODOC_TCE AS "        \
     "NUMERODOC_TCE, N.SERIEDOC_TCE AS SERIEDOC_TCE, "
 #define ALQ_DOCUMENTOS_GRUPO                                                                       \
     " GROUP BY A.PKEMP, A.NUMSUBA, A.DATAE, E.INSMF, E.CODTIP, E.INEST, E.NIM, E.CEP, E.UF, "      \
     "E.NOME, G.DOC, N.NOTA, N.SERIE, N.NFE_CHAVE_ACESSO, A.NUMERODOC, A.SERIEDOC, G.NUMERODOC, "   \
     "G.SERIEDOC, N.NUMERODOC_TCE, N.SERIEDOC_TCE, "
-const char *const AlqDocumentosSql =
-    ALQ_DOCUMENTOS_COLUNAS "CAST(B.PKEMP||COALESCE(A.NUMSUBA, 1) AS VARCHAR(30)) AS serieNota, "
+const char *const AlqDocumentosSql = ALQ_DOCUMENTOS_COLUNAS
+    "CAST(B.PKEMP||COALESCE(A.NUMSUBA, 1) AS VARCHAR(30)) AS serieNota, "
     "CAST(SUM(COALESCE(N.VALOR * -1, A.VADEM * -1)) AS NUMERIC(14,2)) AS vlAnulado" LIQ_FROM
     "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF LEFT JOIN VIEWLIQ G ON G.PKEMP = A.PKEMP AND "
     "G.NUMSUB = COALESCE(A.NUMSUBA, 1) LEFT JOIN NOTA N ON N.PKEMP = B.PKEMP AND N.NUMSUB = "
-    "A.NUMSUB WHERE C.EXTRA = 'N' AND (COALESCE(B.TPEM, '') <> 'DA' OR" RESTOS ")"
-    ANULACAO_DO_MES ALQ_DOCUMENTOS_GRUPO "B.PKEMP"
+    "A.NUMSUB WHERE C.EXTRA = 'N' AND (COALESCE(B.TPEM, '') <> 'DA' OR" RESTOS
+    ")" ANULACAO_DO_MES ALQ_DOCUMENTOS_GRUPO "B.PKEMP"
     " UNION ALL " ALQ_DOCUMENTOS_COLUNAS "CAST(BA.PKEMP||COALESCE(A.NUMSUBA, 1) AS VARCHAR(30)), "
     "CAST(SUM(A.VADEM) * -1 AS NUMERIC(14,2))" LIQ_FROM
     "INNER JOIN DESPES BA ON BA.PKEMP = B.PKEMPA LEFT JOIN DESFOR E ON E.CODIF = B.CODIF LEFT "
@@ -273,8 +272,7 @@ private:
 };
 
 // The rows of a per-file query by a key built from each row.
-template <typename Key>
-QHash<QString, QList<int>> indexBy(const ResultSet &rows, Key key)
+template <typename Key> QHash<QString, QList<int>> indexBy(const ResultSet &rows, Key key)
 {
     QHash<QString, QList<int>> index;
     for (int i = 0; i < rows.size(); ++i)
@@ -302,37 +300,39 @@ void checkCredor(RunContext &ctx, const QString &documento, const QString &ref)
 // The creditor fields of a record 12.
 FieldValues credor(const ResultSet &docs, int i)
 {
-    return {{QStringLiteral("CNPJCPFCredor"), col(docs, i, "CNPJCPFCredor")},
-            {QStringLiteral("TipoCredor"), tipoCredor(docs, i)},
-            {QStringLiteral("NrInscEstadual"), col(docs, i, "nrInscEstadual")},
-            {QStringLiteral("NrInscMunicipal"), col(docs, i, "nrInscMunicipal")},
-            {QStringLiteral("CEPMunicipio"),
-             Funcoes::OnlyDigit(col(docs, i, "CEPMunicipio")).left(8)},
-            {QStringLiteral("UfCredor"), col(docs, i, "ufCredor")},
-            {QStringLiteral("NomeCredor"), col(docs, i, "nomeCredor")}};
+    return {
+        {QStringLiteral("CNPJCPFCredor"), col(docs, i, "CNPJCPFCredor")},
+        {QStringLiteral("TipoCredor"), tipoCredor(docs, i)},
+        {QStringLiteral("NrInscEstadual"), col(docs, i, "nrInscEstadual")},
+        {QStringLiteral("NrInscMunicipal"), col(docs, i, "nrInscMunicipal")},
+        {QStringLiteral("CEPMunicipio"), Funcoes::OnlyDigit(col(docs, i, "CEPMunicipio")).left(8)},
+        {QStringLiteral("UfCredor"), col(docs, i, "ufCredor")},
+        {QStringLiteral("NomeCredor"), col(docs, i, "nomeCredor")}};
 }
 
 // The key fields, the liquidation key of every record, then `rest`.
 QList<LayoutField> chave(QList<LayoutField> rest)
 {
-    QList<LayoutField> fields{
-        field("CODPROGRAMA", "N", 4),   field("CODORGAO", "N", 2),
-        field("CodUnidade", "N", 2),    field("CODFUNCAO", "N", 2),
-        field("CODSUBFUNCAO", "N", 3),  field("NATUREZAACAO", "N", 1),
-        field("NROPROJATIV", "N", 3),   field("ELEMENTODESPESA", "N", 6),
-        field("SUBELEMENTO", "N", 2),   field("zeros", "N", 21),
-        field("NROEMPENHO", "N", 6),    field("DTEMPENHO", "DSBarra", 8),
-        field("NRLIQUIDACAO", "N", 6),  field("DTLIQUIDACAO", "DSBarra", 8)};
+    QList<LayoutField> fields{field("CODPROGRAMA", "N", 4),  field("CODORGAO", "N", 2),
+                              field("CodUnidade", "N", 2),   field("CODFUNCAO", "N", 2),
+                              field("CODSUBFUNCAO", "N", 3), field("NATUREZAACAO", "N", 1),
+                              field("NROPROJATIV", "N", 3),  field("ELEMENTODESPESA", "N", 6),
+                              field("SUBELEMENTO", "N", 2),  field("zeros", "N", 21),
+                              field("NROEMPENHO", "N", 6),   field("DTEMPENHO", "DSBarra", 8),
+                              field("NRLIQUIDACAO", "N", 6), field("DTLIQUIDACAO", "DSBarra", 8)};
     return fields + rest;
 }
 
 // The creditor fields that close a record 12.
 QList<LayoutField> credorCampos()
 {
-    return {field("CNPJCPFCredor", "CPFSemPontos", 14), field("TipoCredor", "N", 1),
+    return {field("CNPJCPFCredor", "CPFSemPontos", 14),
+            field("TipoCredor", "N", 1),
             field("NrInscEstadual", "CPFSemPontos", 15),
-            field("NrInscMunicipal", "CPFSemPontos", 15), field("CEPMunicipio", "N", 8),
-            field("UfCredor", "S", 2), field("NomeCredor", "S", 50)};
+            field("NrInscMunicipal", "CPFSemPontos", 15),
+            field("CEPMunicipio", "N", 8),
+            field("UfCredor", "S", 2),
+            field("NomeCredor", "S", 50)};
 }
 
 } // namespace
@@ -425,8 +425,8 @@ void ANEXO_II_LQD(RunContext &ctx)
                                        {QStringLiteral("zeros"), QString()},
                                        {QStringLiteral("NRLIQUIDACAO"), numero.texto}};
         file.write(L::lqd10(), row,
-                   chaveValores + FieldValues{{QStringLiteral("especificacaoLiquidacao"),
-                                               especificacao}});
+                   chaveValores +
+                       FieldValues{{QStringLiteral("especificacaoLiquidacao"), especificacao}});
         const QString chaveLnc = pkemp + QLatin1Char('.') + numsub;
         GravaLNC(ctx,
                  {JournalSource::PKEmp, pkemp,
@@ -463,27 +463,27 @@ void ANEXO_II_LQD(RunContext &ctx)
                 ctx.error({Msg::itemValorDocumento(), Msg::valorDocumentoVazio(ref),
                            Msg::resolverLiquidacao()});
             checkCredor(ctx, col(docs, i, "CNPJCPFCredor"), ref);
-            if (doc.trimmed() == QStringLiteral("DIÁRIA") && nroDocFiscal.trimmed() == QLatin1String("0"))
-                ctx.warning({Msg::itemDiaria(), Msg::diariaSemNota(nroEmpenho),
-                             Msg::resolverDiaria()});
+            if (doc.trimmed() == QStringLiteral("DIÁRIA") &&
+                nroDocFiscal.trimmed() == QLatin1String("0"))
+                ctx.warning(
+                    {Msg::itemDiaria(), Msg::diariaSemNota(nroEmpenho), Msg::resolverDiaria()});
 
             // An invoice by its own number, its series the liquidation's; any other document
             // by the liquidation's document number and the invoice's series.
             const bool notaFiscal = tipo == QLatin1String("1");
             const QString numeroDoc = notaFiscal ? nroDocFiscal : col(docs, i, "NumeroDoc");
-            file.write(L::lqd12(), row,
-                       chaveValores + credor(docs, i) +
-                           FieldValues{
-                               {QStringLiteral("TipoDocFiscal"), tipo},
-                               {QStringLiteral("nroDocumento"),
-                                Funcoes::Funcoes_StrZero(numeroDoc, 10)},
-                               {QStringLiteral("serieDocumento"),
-                                notaFiscal ? pkemp + numsub : serieDocFiscal.trimmed()},
-                               {QStringLiteral("dtDocumento"), dtLiquidacao},
-                               {QStringLiteral("chaveAcesso"),
-                                Funcoes::OnlyDigit(chaveAcesso.left(44))},
-                               {QStringLiteral("vlDocValorTotal"), total.toDatabaseText()},
-                               {QStringLiteral("vlDocAssociado"), total.toDatabaseText()}});
+            file.write(
+                L::lqd12(), row,
+                chaveValores + credor(docs, i) +
+                    FieldValues{
+                        {QStringLiteral("TipoDocFiscal"), tipo},
+                        {QStringLiteral("nroDocumento"), Funcoes::Funcoes_StrZero(numeroDoc, 10)},
+                        {QStringLiteral("serieDocumento"),
+                         notaFiscal ? pkemp + numsub : serieDocFiscal.trimmed()},
+                        {QStringLiteral("dtDocumento"), dtLiquidacao},
+                        {QStringLiteral("chaveAcesso"), Funcoes::OnlyDigit(chaveAcesso.left(44))},
+                        {QStringLiteral("vlDocValorTotal"), total.toDatabaseText()},
+                        {QStringLiteral("vlDocAssociado"), total.toDatabaseText()}});
         }
     }
 }
@@ -514,8 +514,7 @@ void ANEXO_II_ALQ(RunContext &ctx)
         return pkemp + QLatin1Char('.') + numsuba + QLatin1Char('@') + data;
     };
     const QHash<QString, QList<int>> docsDe = indexBy(docs, [&](int i) {
-        return anulacao(col(docs, i, "PKEMP"), col(docs, i, "NUMSUBA"),
-                        col(docs, i, "DTANULACAO"));
+        return anulacao(col(docs, i, "PKEMP"), col(docs, i, "NUMSUBA"), col(docs, i, "DTANULACAO"));
     });
     WrittenNumbers escritos;
 
@@ -541,10 +540,9 @@ void ANEXO_II_ALQ(RunContext &ctx)
         if (anulada.cortado)
             ctx.warning({Msg::itemNumeroAnulacao(), Msg::numeroAnulacaoLongo(ref),
                          Msg::resolverNumeroLongo()});
-        escritos.check(ctx,
-                       col(row, "LIQPKEMP") + QLatin1Char('.') +
-                           (manual ? QStringLiteral("1") : numsuba),
-                       nrLiquidacao, numero.texto, ref);
+        escritos.check(
+            ctx, col(row, "LIQPKEMP") + QLatin1Char('.') + (manual ? QStringLiteral("1") : numsuba),
+            nrLiquidacao, numero.texto, ref);
 
         const FieldValues chaveValores{{QStringLiteral("CODORGAO"), s.EdtOrgao},
                                        {QStringLiteral("CodUnidade"), unidade(ctx, row)},
@@ -567,9 +565,8 @@ void ANEXO_II_ALQ(RunContext &ctx)
         if (manual && col(row, "TIPO") != QLatin1String("DA"))
             continue;
         const QString anulado = col(row, "VLLIQUIDADOANULADO");
-        const QString liquidado = row.isNull(QStringLiteral("VLLIQUIDADO"))
-                                      ? anulado
-                                      : col(row, "VLLIQUIDADO");
+        const QString liquidado =
+            row.isNull(QStringLiteral("VLLIQUIDADO")) ? anulado : col(row, "VLLIQUIDADO");
         file.write(L::alq11(), row,
                    chaveValores + FieldValues{{QStringLiteral("vlLiquidadoFR"), liquidado},
                                               {QStringLiteral("vlAnuladoFR"), anulado}});
@@ -603,10 +600,12 @@ void ANEXO_II_ALQ(RunContext &ctx)
             QString numeroDoc;
             QString serie;
             if (tipo == QLatin1String("1")) {
-                numeroDoc = docs.value(i, QStringLiteral("NUMERODOC_TCE")).isNull() ? col(docs, i, "nroDocFiscal")
-                                                            : col(docs, i, "NUMERODOC_TCE");
-                serie = docs.value(i, QStringLiteral("SERIEDOC_TCE")).isNull() ? col(docs, i, "serieNota")
-                                                       : col(docs, i, "SERIEDOC_TCE").trimmed();
+                numeroDoc = docs.value(i, QStringLiteral("NUMERODOC_TCE")).isNull()
+                                ? col(docs, i, "nroDocFiscal")
+                                : col(docs, i, "NUMERODOC_TCE");
+                serie = docs.value(i, QStringLiteral("SERIEDOC_TCE")).isNull()
+                            ? col(docs, i, "serieNota")
+                            : col(docs, i, "SERIEDOC_TCE").trimmed();
             } else {
                 numeroDoc = col(docs, i, "NumeroDoc2");
                 serie = col(docs, i, "SerieDoc2").trimmed();
@@ -693,8 +692,7 @@ const RecordLayout &alq12()
         chave(QList<LayoutField>{field("nroAnulacao", "N", 6), field("DTANULACAO", "DSBarra", 8),
                                  field("TipoDocFiscal", "N", 2), field("nroDocumento", "N", 10),
                                  field("serieDocumento", "S", 8),
-                                 field("dtDocumento", "DSBarra", 8),
-                                 field("vlAnulado", "V", 13)} +
+                                 field("dtDocumento", "DSBarra", 8), field("vlAnulado", "V", 13)} +
               credorCampos()));
     return layout;
 }

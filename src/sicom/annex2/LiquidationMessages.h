@@ -61,9 +61,9 @@ inline QString resolverNumeroLongo()
 inline QString numerosLiquidacaoIguais(const QString &numero, const QString &ref,
                                        const QString &outroNumero, const QString &outraRef)
 {
-    return QStringLiteral("Os Numeros de Liquidação \"") + numero + QStringLiteral("\" do Empenho: ") +
-           ref + QStringLiteral(" e \"") + outroNumero + QStringLiteral("\" do Empenho: ") +
-           outraRef +
+    return QStringLiteral("Os Numeros de Liquidação \"") + numero +
+           QStringLiteral("\" do Empenho: ") + ref + QStringLiteral(" e \"") + outroNumero +
+           QStringLiteral("\" do Empenho: ") + outraRef +
            QStringLiteral(" terminam com os mesmos 6 digitos e serão lidos pelo TCE como uma "
                           "única liquidação.");
 }
