@@ -211,4 +211,22 @@ TEST(LiquidationNumber, TheCourtsSixDigitsAreTheLastSix)
     }
 }
 
+TEST(LiquidationDocumentKind, FromTheDocumentText)
+{
+    const QList<QPair<const char *, const char *>> cases{{"NOTA FISCAL", "1"},
+                                                         {"BILHETE PASSAGEM", "2"},
+                                                         {"CONTRATO", "4"},
+                                                         {"DIÁRIA", "4"},
+                                                         {"RECIBO  ", "4"},
+                                                         {"OUTROS", "4"},
+                                                         {"FOLHA DE PAGAMEN", "5"},
+                                                         {"FOLHA DE PAGAMENTO", ""},
+                                                         {"recibo", ""},
+                                                         {" RECIBO", ""},
+                                                         {"", ""}};
+    for (const auto &[doc, kind] : cases)
+        EXPECT_EQ(Liquidations::tipoDocFiscal(QString::fromUtf8(doc)), QString::fromLatin1(kind))
+            << doc;
+}
+
 } // namespace
