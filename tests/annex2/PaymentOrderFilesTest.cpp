@@ -67,7 +67,8 @@ const QString OrdemPagamento = QStringLiteral("Contas > Ordem de Pagamento");
 TEST_F(PaymentOrderFilesTest, OpsReportsEachOrderWithItsLiquidationsMovementsAndWithholdings)
 {
     RunContext &c = run(&ANEXO_II_OPS);
-    // 5001: one record 12 for the two instalments paid by one document, whose amount is the
+    // 5006 first (commitment 81): the carried-over payable with its own classification and
+    // unit, and the liquidation of the register; 5001: one record 12 for the two instalments paid by one document, whose amount is the
     // order's 500,00 once; 5002: the cheque's total, the ISS deduction (10,00) added to the
     // money paid, INSS (01) and the unclassified withholding (99, "DESCONTO EXTRA") in records
     // 14, the long liquidation number cut to its last six digits; 5003: type 9, commitment 0,
@@ -77,11 +78,18 @@ TEST_F(PaymentOrderFilesTest, OpsReportsEachOrderWithItsLiquidationsMovementsAnd
 
     EXPECT_EQ(entries(),
               (std::vector<std::string>{
-                  entry("ERRO", "OPS0315.TXT", "CPF do Credor", 6,
+                  entry("ADVERTENCIA", "OPS0315.TXT", "Dotação de 2012", 1,
+                        QStringLiteral("Alguns Empenhos de 2012 podem ocorrer inconsistências "
+                                       "devido a sua validade para este periodo e será necessário "
+                                       "parametriza-lo conforme foi declarado em 2012. Marque a "
+                                       "opção nesta tela \"Preservar dotação antiga\" e altere o "
+                                       "parametro. Empenho: \"81\""),
+                        QStringLiteral("Este Sistema > Configurações > Categoria Economica ")),
+                  entry("ERRO", "OPS0315.TXT", "CPF do Credor", 10,
                         QStringLiteral("O CNPJ/CPF do credor precisa ser válido. Nº da Ordem "
                                        "Pagto: \"5002\"."),
                         OrdemPagamento),
-                  entry("ADVERTENCIA", "OPS0315.TXT", "Numero da Liquidação", 7,
+                  entry("ADVERTENCIA", "OPS0315.TXT", "Numero da Liquidação", 11,
                         QStringLiteral("O Numero da Liquidação da Ordem Pagto: \"5002\" Excedeu "
                                        "o limite de 6 digitos."),
                         QStringLiteral("O Sistema irá utilizar os ultimos 6 digitos deste "
@@ -93,7 +101,7 @@ TEST_F(PaymentOrderFilesTest, OpsReportsEachOrderWithItsLiquidationsMovementsAnd
     // Payments leave their accounts, the deduction with the cheque; the extra-budgetary payment
     // in cash is not posted.
     EXPECT_EQ(postings(c), (std::vector<std::string>{
-                               "001/1234/000000012345/6/1 100000 SAI OPS=500",
+                               "001/1234/000000012345/6/1 100000 SAI OPS=900",
                                "104/0456/000000098765/4/2 102000 SAI OPS=945",
                            }));
 
