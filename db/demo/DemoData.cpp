@@ -275,6 +275,7 @@ public:
         writeTransfers();
         writeExtraBudgetary();
         writeBudgetChanges();
+        writeLiquidations();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -2470,7 +2471,9 @@ private:
     // ---- commitments (empenhos) of March and their annulments, which EMP and ANL report
     // (DESFOR, CADOBRA, DESPES and their journal lines in CONDIA_TCE). Keys of their own ranges,
     // so that other sections' rows never collide with them: creditors 19001.., works 1901..,
-    // PKEMP 1900001..; commitment numbers count per entity and skip 2900-2999.
+    // PKEMP 40001.. (five digits, so that a liquidation's number, PKEMP followed by its number
+    // within the commitment, fits the court's six); commitment numbers count per entity and skip
+    // 2900-2999.
 
     struct Commitment
     {
@@ -2526,7 +2529,7 @@ private:
                                        QStringLiteral("CREDI"), QStringLiteral("IE"),
                                        QStringLiteral("CHAVE"), QStringLiteral("EVENTO"),
                                        QStringLiteral("PKEMP"), QStringLiteral("DISCRI")};
-        qint64 nextKey = 1900000;
+        qint64 nextKey = 40000;
         int nextWork = 1900;
         const int month = kClosedMonths;
 
@@ -2545,6 +2548,7 @@ private:
                     number(1)});
             if (reforco == QLatin1String("S") || cents == 0)
                 return;
+            m_commitments.append({entity, c.pkemp, c.number, ficha, day, cents, codif, pkempa});
             const bool annulment = cents < 0;
             const QString chave = QStringLiteral("EMP19-%1").arg(c.pkemp);
             const QString debit =
@@ -3148,6 +3152,208 @@ private:
         }
     }
 
+    // ---- liquidations of March (LQD, ALQ)
+    // (VIEWLIQ, NOTA, DESSUB and their journal lines in CONDIA_TCE). Every commitment of the month
+    // that writeCommitments() wrote is liquidated in March, after its date and within what its
+    // annulments left of it, with each kind of document: an invoice ("NOTA FISCAL", the entity's
+    // first liquidation with two invoices), a receipt and a bus ticket ("RECIBO", "BILHETE
+    // PASSAGEM": the ticket without a number, which the run's data adjustment gives it), the
+    // payroll and another document ("FOLHA DE PAGAMEN", "OUTROS"), a contract's measurement
+    // ("CONTRATO", annulled in part the next day) and per diems ("DIÁRIA", with the lodging's
+    // invoice). The liquidations stay unpaid: each is an open instalment (DESSUB without payment)
+    // of its commitment. Each liquidation and annulment has its journal entry (events 3.R.004 and
+    // 3.R.005) keyed "LIQ<PKEMP>.<NUMSUB>", the annulment by the liquidation it annuls.
+
+    struct IssuedCommitment
+    {
+        int entity = 0;
+        qint64 pkemp = 0;
+        qint64 number = 0;
+        int ficha = 0;
+        QDate day;
+        qint64 cents = 0; // negative for an annulment
+        int codif = 0;
+        qint64 pkempa = 0; // the commitment an annulment annuls
+    };
+
+    struct DemoLiquidation
+    {
+        int entity = 0;
+        qint64 pkemp = 0;
+        int numsub = 0;
+        int numsuba = 0; // the liquidation an annulment annuls, 0 for a liquidation
+        qint64 nempg = 0;
+        int ficha = 0;
+        int codif = 0;
+        QDate day;
+        qint64 cents = 0; // negative for an annulment
+        QString doc;
+    };
+
+    void writeLiquidations()
+    {
+        DemoRandom random = sectionRandom(20);
+        section(QStringLiteral("Liquidações de março, notas fiscais e anulação parcial"));
+
+        // The account of the liquidated commitments, in the chart of the diary.
+        m_sql += QStringLiteral(
+            "UPDATE OR INSERT INTO CONPLA_TCE (BALCO, TITCO, D_C, TIPO, N1, N2, N3, N4, N5, N6, "
+            "CODIGO_TCE, ENVIADO_TCE)\nVALUES ('622130300', 'CRÉDITO EMPENHADO LIQUIDADO A "
+            "PAGAR', 'C', 'A', '600000000', '620000000', '622000000', '622100000', '622130000', "
+            "'622130300', '622130300', '01') MATCHING (BALCO);\n");
+        // The carried-over liquidations of the month describe what they acknowledge.
+        m_sql += QStringLiteral(
+            "UPDATE VIEWLIQ SET PRODU = 'LIQUIDAÇÃO DE RESTOS A PAGAR NÃO PROCESSADOS DE 2014' "
+            "WHERE PKEMP >= 28001 AND PKEMP < 29000 AND PRODU IS NULL;\n");
+
+        const QStringList viewliqColumns{
+            QStringLiteral("PKEMP"),     QStringLiteral("NUMSUB"),  QStringLiteral("NUMSUBA"),
+            QStringLiteral("DATAE"),     QStringLiteral("VADEM"),   QStringLiteral("ANULA"),
+            QStringLiteral("VAPAG"),     QStringLiteral("PRODU"),   QStringLiteral("DOC"),
+            QStringLiteral("NUMERODOC"), QStringLiteral("SERIEDOC")};
+        const QStringList diaryColumns{QStringLiteral("UG"),    QStringLiteral("DATAE"),
+                                       QStringLiteral("BALCO"), QStringLiteral("DEBIT"),
+                                       QStringLiteral("CREDI"), QStringLiteral("IE"),
+                                       QStringLiteral("CHAVE"), QStringLiteral("EVENTO"),
+                                       QStringLiteral("PKEMP"), QStringLiteral("DISCRI")};
+        const QDate firstDay(kFiscalYear, kClosedMonths, 1);
+        const QDate monthEnd = firstDay.addMonths(1).addDays(-1);
+        qint64 documentNumber = 20000;
+        QSet<int> creditors;
+
+        // One VIEWLIQ row with its instalment and its journal entry.
+        auto liquidation = [&](const IssuedCommitment &c, int numsub, int numsuba,
+                               const QDate &day, qint64 cents, const QString &doc, bool numbered,
+                               const QString &produ) {
+            const bool annulment = cents < 0;
+            const QString annuls = numsuba ? number(numsuba) : QStringLiteral("NULL");
+            insert(QStringLiteral("VIEWLIQ"), viewliqColumns,
+                   {number(c.pkemp), number(numsub), annuls, date(day), money(cents),
+                    annulment ? QStringLiteral("NULL") : money(0), money(0), text(produ), text(doc),
+                    numbered ? number(++documentNumber) : QStringLiteral("NULL"),
+                    numbered ? text(QStringLiteral("U")) : QStringLiteral("NULL")});
+            insert(QStringLiteral("DESSUB"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NUMSUBA"),
+                    QStringLiteral("NUMLIQ"), QStringLiteral("DATAE"), QStringLiteral("VADEM"),
+                    QStringLiteral("VAPAG")},
+                   {number(c.pkemp), number(numsub), annuls, number(numsub), date(day),
+                    money(cents), money(0)});
+            const int liquidated = annulment ? numsuba : numsub;
+            const QString chave = QStringLiteral("LIQ%1.%2").arg(c.pkemp).arg(liquidated);
+            const QString toLiquidate = QStringLiteral("622130100");
+            const QString toPay = QStringLiteral("622130300");
+            const QString event = annulment ? QStringLiteral("3.R.005") : QStringLiteral("3.R.004");
+            const QString history =
+                (annulment ? QStringLiteral("ANULAÇÃO DA LIQUIDAÇÃO %1 DO EMPENHO Nº %2")
+                           : QStringLiteral("LIQUIDAÇÃO %1 DO EMPENHO Nº %2"))
+                    .arg(liquidated)
+                    .arg(c.number);
+            const qint64 amount = annulment ? -cents : cents;
+            insert(QStringLiteral("CONDIA_TCE"), diaryColumns,
+                   {number(c.entity), date(day), text(annulment ? toPay : toLiquidate),
+                    money(amount), money(0), number(4), text(chave), text(event),
+                    number(c.pkemp), text(history)});
+            insert(QStringLiteral("CONDIA_TCE"), diaryColumns,
+                   {number(c.entity), date(day), text(annulment ? toLiquidate : toPay), money(0),
+                    money(amount), number(4), text(chave), text(event), number(c.pkemp),
+                    text(history)});
+            creditors.insert(c.codif);
+            m_liquidations.append({c.entity, c.pkemp, numsub, numsuba, c.number, c.ficha, c.codif,
+                                   day, cents, doc});
+        };
+        auto invoice = [&](const IssuedCommitment &c, int numsub, const QDate &day, qint64 cents) {
+            insert(QStringLiteral("NOTA"),
+                   {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"), QStringLiteral("NOTA"),
+                    QStringLiteral("SERIE"), QStringLiteral("DTLAN"), QStringLiteral("VALOR")},
+                   {number(c.pkemp), number(numsub), text(zeros(random.between(1, 999999), 9)),
+                    text(QStringLiteral("1")), date(day.addDays(-int(random.between(0, 1)))),
+                    money(cents)});
+        };
+
+        for (const EntityData &data : std::as_const(m_entities)) {
+            QList<IssuedCommitment> own;
+            for (const IssuedCommitment &c : std::as_const(m_commitments))
+                if (c.entity == data.entity.code && c.cents > 0)
+                    own << c;
+            for (int i = 0; i < own.size(); ++i) {
+                const IssuedCommitment &c = own.at(i);
+                qint64 left = c.cents;
+                for (const IssuedCommitment &a : std::as_const(m_commitments))
+                    if (a.pkempa == c.pkemp && a.cents < 0)
+                        left += a.cents;
+                if (left <= 0)
+                    continue;
+                QDate day = c.day.addDays(int(random.between(1, 3)));
+                if (day < firstDay)
+                    day = firstDay.addDays(int(random.between(1, 9)));
+                day = std::min(day, monthEnd.addDays(-1));
+                const QDate next = day.addDays(1);
+                const auto produ = [&](const QString &what) {
+                    return QStringLiteral("%1 - EMPENHO Nº %2").arg(what).arg(c.number);
+                };
+                // The month's commitments come five by five: ordinary, estimated, global, the
+                // work's and the one annulled in part.
+                switch (i % 5) {
+                case 0: { // goods delivered with their invoices
+                    liquidation(c, 1, 0, day, left, QStringLiteral("NOTA FISCAL"), false,
+                                produ(QStringLiteral("FORNECIMENTO CONFORME NOTA FISCAL")));
+                    if (i == 0) {
+                        const qint64 first = left * random.between(30, 70) / 100;
+                        invoice(c, 1, day, first);
+                        invoice(c, 1, day, left - first);
+                    } else {
+                        invoice(c, 1, day, left);
+                    }
+                    break;
+                }
+                case 1: { // a receipt, then a ticket whose number the run's adjustment gives
+                    const qint64 first = left * random.between(40, 60) / 100;
+                    const qint64 second = (left - first) * random.between(50, 90) / 100;
+                    liquidation(c, 1, 0, day, first, QStringLiteral("RECIBO"), true,
+                                produ(QStringLiteral("SERVIÇO PRESTADO CONFORME RECIBO")));
+                    liquidation(c, 2, 0, next, second, QStringLiteral("BILHETE PASSAGEM"), false,
+                                produ(QStringLiteral("PASSAGEM RODOVIÁRIA")));
+                    break;
+                }
+                case 2: { // the payroll of the month and its charges
+                    const qint64 first = left * random.between(60, 80) / 100;
+                    liquidation(c, 1, 0, day, first, QStringLiteral("FOLHA DE PAGAMEN"), true,
+                                produ(QStringLiteral("FOLHA DE PAGAMENTO DE MARÇO")));
+                    liquidation(c, 2, 0, next, left - first, QStringLiteral("OUTROS"), true,
+                                produ(QStringLiteral("ENCARGOS DA FOLHA DE PAGAMENTO")));
+                    break;
+                }
+                case 3: { // a measurement of the contract, annulled in part the next day
+                    const qint64 annulled = left * random.between(10, 30) / 100;
+                    liquidation(c, 1, 0, day, left, QStringLiteral("CONTRATO"), true,
+                                produ(QStringLiteral("MEDIÇÃO DO CONTRATO")));
+                    liquidation(c, 2, 1, next, -annulled, QStringLiteral("CONTRATO"), false,
+                                produ(QStringLiteral("ANULAÇÃO PARCIAL - SERVIÇO NÃO EXECUTADO")));
+                    m_sql += QStringLiteral(
+                                 "UPDATE VIEWLIQ SET ANULA = %1 WHERE PKEMP = %2 AND NUMSUB = 1;\n")
+                                 .arg(money(annulled), number(c.pkemp));
+                    break;
+                }
+                default: // a trip's per diems, with the invoice of the lodging
+                    liquidation(c, 1, 0, day, left, QStringLiteral("DIÁRIA"), true,
+                                produ(QStringLiteral("DIÁRIAS DE VIAGEM A CAMPO GRANDE")));
+                    invoice(c, 1, day, left);
+                    break;
+                }
+            }
+        }
+
+        // The creditors of the liquidations complete their address, which the documents of the
+        // liquidations carry.
+        QList<int> codes = creditors.values();
+        std::sort(codes.begin(), codes.end());
+        for (const int codif : codes)
+            m_sql += QStringLiteral("UPDATE DESFOR SET CEP = '79700000', UF = 'MS', "
+                                    "CIDADE = COALESCE(CIDADE, 'FÁTIMA DO SUL') "
+                                    "WHERE CODIF = %1 AND CEP IS NULL;\n")
+                         .arg(codif);
+    }
+
     // A generator of its own for one section of the data: the same seed and salt give the same
     // draws whatever sections run before it.
     DemoRandom sectionRandom(quint64 salt) const { return DemoRandom(m_seed ^ (salt * 0x9E3779B97F4A7C15ULL)); }
@@ -3167,6 +3373,8 @@ private:
     QList<RevenueLine> m_revenue;
     QList<BankAccount> m_accounts;
     int m_loaLaw = 0;
+    QList<IssuedCommitment> m_commitments; // the year's commitments written, in writing order
+    QList<DemoLiquidation> m_liquidations;  // March's liquidations and their annulments
 };
 
 } // namespace

@@ -135,11 +135,12 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // (10, 11, 12); AEX: the reversed receipt and the reversed payment; RSP: the four of its eight
     // commitments of 2014 paid in March. CON: the work (10, 11, its two amendments as 21 and the
     // increase as 22), the service (10 and its decrease as 22) and the purchase (10). PCT: the
-    // unit type, the seven levels and the 28 accounts of the chart; TRB: the investment and the
+    // unit type, the seven levels and the 29 accounts of the chart; TRB: the investment and the
     // transfer to a tied account, each an origin and a destination; TFR: the main source decreased
     // and the tied account's source increased; LNC: the entries of the month, three lines each
     // (seven of the diary, eight of the revenue, seven of the commitments, two of the transfers,
-    // nine of the budget changes, nine of the extra-budgetary movement). The bids: a price-taking
+    // nine of the budget changes, nine of the extra-budgetary movement, eight of the liquidations
+    // and their annulment). The bids: a price-taking
     // bid of two items and three bidders and an electronic auction of three items and four
     // bidders, each with a committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2,
     // HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is
@@ -154,12 +155,12 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                            QStringLiteral("ANL0315.TXT 5"), QStringLiteral("EOC0315.TXT 1"),
                            QStringLiteral("EXT0315.TXT 22"), QStringLiteral("AEX0315.TXT 7"),
                            QStringLiteral("RSP0315.TXT 5"),
-                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 45"),
+                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 46"),
                            QStringLiteral("TRB0315.TXT 5"), QStringLiteral("TFR0315.TXT 3"),
                            QStringLiteral("ABL0315.TXT 18"), QStringLiteral("ARP0315.TXT 5"),
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
-                           QStringLiteral("LNC0315.TXT 127"), QStringLiteral("PRL0315.TXT 3"),
+                           QStringLiteral("LNC0315.TXT 151"), QStringLiteral("PRL0315.TXT 3"),
                            QStringLiteral("RPL0315.TXT 9")}));
 }
 
