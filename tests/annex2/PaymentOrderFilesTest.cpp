@@ -117,16 +117,76 @@ TEST_F(PaymentOrderFilesTest, OpsReportsEachOrderWithItsLiquidationsMovementsAnd
     EXPECT_EQ(c.entries().key(4), QStringLiteral("00"));
 }
 
-TEST_F(PaymentOrderFilesTest, AopReportsThePartialReversalOnTheEntrySide)
+// The records of one order and type in a file, by the order's number (positions 55 to 60).
+QList<QByteArray> records(const QByteArray &file, const QByteArray &type, const QByteArray &op)
+{
+    QList<QByteArray> found;
+    for (const QByteArray &line : file.split('\n'))
+        if (line.startsWith(type) && line.mid(54, 6) == op)
+            found << line;
+    return found;
+}
+
+TEST_F(PaymentOrderFilesTest, DocumentAmountsFollowTheirKind)
+{
+    // The document of the two instalments of 5001 is the order's 500,00, once however many
+    // payment rows it groups; the cheque of 5002 is the cheque's total; the cash of 5003 the
+    // month's cash total. Document amount: positions 102 to 114 of a record 12.
+    struct Case
+    {
+        const char *op;
+        const char *documento;
+        const char *valor;
+    };
+    for (const Case &k : {Case{"005001", "0000000500,00", "0000000500,00"},
+                          Case{"005002", "0000000935,00", "0000000945,00"},
+                          Case{"005003", "0000000120,00", "0000000120,00"}}) {
+        SCOPED_TRACE(k.op);
+        if (std::string(k.op) == "005001")
+            run(&ANEXO_II_OPS);
+        const QList<QByteArray> r12 =
+            records(bytes(produced(QStringLiteral("OPS0315.TXT"))), "12", k.op);
+        ASSERT_EQ(r12.size(), 1);
+        EXPECT_EQ(r12.first().mid(101, 13), QByteArray(k.documento));
+        EXPECT_EQ(r12.first().mid(122, 13), QByteArray(k.valor));
+    }
+}
+
+TEST_F(PaymentOrderFilesTest, OrderPaidOnlyByCompensationStillHasItsMovement)
+{
+    // 5002 settled entirely by its discounts: its two compensation rows are two documents of the
+    // account without money, the first carrying the budget deduction compensated (10,00),
+    // posted as such.
+    Sql::execute(db.connection(),
+                 QStringLiteral("UPDATE RATEIO_PAGAMENTO SET CHEQN = 'DESCONTO' WHERE ID = 9003"));
+    RunContext &c = run(&ANEXO_II_OPS);
+    const QByteArray ops = bytes(produced(QStringLiteral("OPS0315.TXT")));
+    const QList<QByteArray> r12 = records(ops, "12", "005002");
+    const QList<QByteArray> r13 = records(ops, "13", "005002");
+    ASSERT_EQ(r12.size(), 2);
+    ASSERT_EQ(r13.size(), 2);
+    EXPECT_EQ(r12.at(0).mid(122, 13), QByteArray("0000000010,00"));
+    EXPECT_EQ(r13.at(0).mid(105, 13), QByteArray("0000000010,00"));
+    EXPECT_EQ(r12.at(1).mid(122, 13), QByteArray("0000000000,00"));
+    EXPECT_EQ(r13.at(1).mid(105, 13), QByteArray("0000000000,00"));
+    EXPECT_EQ(postings(c), (std::vector<std::string>{
+                               "001/1234/000000012345/6/1 100000 SAI OPS=900",
+                               "104/0456/000000098765/4/2 102000 SAI OPS=10",
+                           }));
+}
+
+TEST_F(PaymentOrderFilesTest, AopReportsTheReversalsOnTheEntrySide)
 {
     RunContext &c = run(&ANEXO_II_AOP);
     // The reversal of 80,00 of the order 5001 (500,00) on 25/03, number 001, the liquidation of
-    // the instalment it reverses, and the money back on the account and source it left from.
+    // the instalment it reverses, and the money back on the account and source it left from;
+    // then the 50,00 of the advance 111 returned on 27/03, reported under the order 5007 that
+    // paid the advance in February (300,00, the document's amount) with its liquidation.
     EXPECT_TRUE(producedAsExpected(QStringLiteral("AOP0315.TXT")));
     EXPECT_TRUE(inLayouts(QStringLiteral("AOP"), QStringLiteral("AOP0315.TXT")));
     EXPECT_TRUE(entries().empty());
     EXPECT_EQ(postings(c), (std::vector<std::string>{
-                               "001/1234/000000012345/6/1 100000 ENT AOP=80",
+                               "001/1234/000000012345/6/1 100000 ENT AOP=130",
                            }));
 }
 

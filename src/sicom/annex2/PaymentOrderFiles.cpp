@@ -162,7 +162,7 @@ const char *const MovimentoOr = " AND A.VALOR > 0 AND B.EXTRA = 'N' AND A.ORDPG 
                                 "AND A.NEMPG = ? ";
 const char *const MovimentoRe = " AND A.VALOR > 0 AND B.BALCO LIKE '3211%' AND A.ORDPG = ? "
                                 "AND A.NEMPG = ? ";
-const char *const MovimentoEx = " AND A.VALOR > 0 AND " FILTRO_EX " AND A.ORDPG = ? ";
+const char *const MovimentoEx = " AND A.VALOR > 0 AND " FILTRO_EX " AND A.ORDPG = ? %1 ";
 
 // OPS, the document of a record 12 that is neither cash nor a cheque: the order's total of the
 // month (W2). %1: the kind's filter. Bound: month, entity, order [, commitment].
@@ -389,15 +389,21 @@ QList<LayoutField> conta()
             field("nroDocumento", "N", 15)};
 }
 
-// The key of a driving row: its classification, the run's organ, the unit (the commitment's own
-// for carried-over payables that have one), the commitment and the order.
-FieldValues chaveDe(RunContext &ctx, const ResultSet &row, const QString &numEmp)
+// The unit of a driving row: the commitment's own for carried-over payables that have one, else
+// the run's.
+QString unidadeDe(RunContext &ctx, const ResultSet &row)
 {
     const QString uniMs = col(row, "CODUNI_MS").trimmed();
+    return uniMs.isEmpty() ? ctx.state.EdtUnidade : Funcoes::StrZero(uniMs, 2);
+}
+
+// The key of a driving row: its classification, the run's organ, the row's unit, the
+// commitment and the order.
+FieldValues chaveDe(RunContext &ctx, const ResultSet &row, const QString &numEmp)
+{
     return {{QStringLiteral("codPrograma"), col(row, "CODPROGRAMA")},
             {QStringLiteral("codOrgao"), ctx.state.EdtOrgao},
-            {QStringLiteral("codUnidade"),
-             uniMs.isEmpty() ? ctx.state.EdtUnidade : Funcoes::StrZero(uniMs, 2)},
+            {QStringLiteral("codUnidade"), unidadeDe(ctx, row)},
             {QStringLiteral("codFuncao"), col(row, "CODFUNCAO")},
             {QStringLiteral("codSubFuncao"), col(row, "CODSUBFUNCAO")},
             {QStringLiteral("naturezaAcao"), col(row, "NATUREZAACAO")},
@@ -409,9 +415,10 @@ FieldValues chaveDe(RunContext &ctx, const ResultSet &row, const QString &numEmp
             {QStringLiteral("nroOP"), col(row, "NROOP")}};
 }
 
-FieldValues contaDe(RunContext &ctx, const BankAccountKey &key, const QString &numDoc)
+// The bank-account fields of records 12 and 13 after the financial unit `unidade`.
+FieldValues contaDe(const QString &unidade, const BankAccountKey &key, const QString &numDoc)
 {
-    return {{QStringLiteral("codUnidadeFinanceira"), ctx.state.EdtUnidade},
+    return {{QStringLiteral("codUnidadeFinanceira"), unidade},
             {QStringLiteral("banco"), key.banco},
             {QStringLiteral("agencia"), key.agencia},
             {QStringLiteral("contaCorrente"), key.conta},
@@ -624,25 +631,28 @@ private:
         const qint64 empenho = nroEmpenho.toLongLong();
         const QString fragmento =
             BankAccountKey::PreparaSQL_ContaCorrente(QStringLiteral("H"), s.ContaTce);
-        const char *filtro =
-            tipo == Tipo::OR ? MovimentoOr : tipo == Tipo::RE ? MovimentoRe : MovimentoEx;
-        QVariantList params{s.mes, s.entidade, ordem};
-        if (tipo != Tipo::EX)
-            params << empenho;
+        const QString empenhoEx = QStringLiteral(" AND A.NEMPG = ? ");
+        const QString filtro = tipo == Tipo::OR   ? sql(MovimentoOr)
+                               : tipo == Tipo::RE ? sql(MovimentoRe)
+                                                  : sql(MovimentoEx).arg(empenhoEx);
+        const QVariantList params{s.mes, s.entidade, ordem, empenho};
 
         ResultSet rows = m_file.select(
             Msg::grupo12(tipoTexto),
             sql(OpsMovimentoSql)
-                .arg(fragmento, sql(filtro) + QStringLiteral(SEM_COMPENSACAO),
+                .arg(fragmento, filtro + QStringLiteral(SEM_COMPENSACAO),
                      QStringLiteral("CAST(SUM(A.VALOR) AS NUMERIC(14,2))")),
             params);
         if (rows.isEmpty()) {
-            // Paid only by compensation: the same rows, without money.
-            rows = m_file.select(Msg::grupo12(tipoTexto),
-                                 sql(OpsMovimentoSql)
-                                     .arg(fragmento, sql(filtro),
-                                          QStringLiteral("CAST(0 AS NUMERIC(14,2))")),
-                                 params);
+            // Paid only by compensation: the same rows without money, extra-budgetary ones by
+            // the order alone.
+            const bool ex = tipo == Tipo::EX;
+            rows = m_file.select(
+                Msg::grupo12(tipoTexto),
+                sql(OpsMovimentoSql)
+                    .arg(fragmento, ex ? sql(MovimentoEx).arg(QString()) : filtro,
+                         QStringLiteral("CAST(0 AS NUMERIC(14,2))")),
+                ex ? QVariantList{s.mes, s.entidade, ordem} : params);
         }
         if (rows.isEmpty())
             return;
@@ -677,7 +687,7 @@ private:
                 descontoSomado = true;
             }
             const QString valor = associado.toDatabaseText();
-            const FieldValues movimento = key + contaDe(ctx, conta, doc.numero);
+            const FieldValues movimento = key + contaDe(s.EdtUnidade, conta, doc.numero);
             m_file.write(
                 L::ops12(),
                 movimento + FieldValues{
@@ -866,7 +876,8 @@ private:
             Money valorDocumento = orcamentaria ? associado : row.money(QStringLiteral("VLDOCUMENTO"));
             if (conta.tipoConta.trimmed() == QLatin1String("3"))
                 valorDocumento = m_vlCaixa;
-            const FieldValues movimento = key + contaDe(ctx, conta, doc.numero);
+            // The financial unit is the row's (a carried-over payable's own unit).
+            const FieldValues movimento = key + contaDe(unidadeDe(ctx, row), conta, doc.numero);
             m_file.write(
                 L::aop12(),
                 movimento + FieldValues{
