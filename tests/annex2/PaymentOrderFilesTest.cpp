@@ -68,11 +68,12 @@ TEST_F(PaymentOrderFilesTest, OpsReportsEachOrderWithItsLiquidationsMovementsAnd
 {
     RunContext &c = run(&ANEXO_II_OPS);
     // 5006 first (commitment 81): the carried-over payable with its own classification and
-    // unit, and the liquidation of the register; 5001: one record 12 for the two instalments paid by one document, whose amount is the
-    // order's 500,00 once; 5002: the cheque's total, the ISS deduction (10,00) added to the
-    // money paid, INSS (01) and the unclassified withholding (99, "DESCONTO EXTRA") in records
-    // 14, the long liquidation number cut to its last six digits; 5003: type 9, commitment 0,
-    // extra-budgetary number 2001, no record 11, the cash document.
+    // unit, and the liquidation of the register; 5001: one record 12 for the two instalments
+    // paid by one document, whose amount is the order's 500,00 once; 5002: the cheque's total,
+    // the ISS deduction (10,00) added to the money paid, INSS (01) and the unclassified
+    // withholding (99, "DESCONTO EXTRA") in records 14, the long liquidation number cut to its
+    // last six digits; 5003: type 9, commitment 0, extra-budgetary number 2001, no record 11,
+    // the cash document.
     EXPECT_TRUE(producedAsExpected(QStringLiteral("OPS0315.TXT")));
     EXPECT_TRUE(inLayouts(QStringLiteral("OPS"), QStringLiteral("OPS0315.TXT")));
 

@@ -89,7 +89,8 @@ const char *const ChequesSql =
     "E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS B ON B.FICHA = E.FICHA INNER JOIN TABEMPRESA D ON "  \
     "D.EMPRESA = A.EMPRESA INNER JOIN DESFOR G ON G.CODIF = E.CODIF WHERE" MES_ANO("A.DTLAN")      \
     "AND B.EMPRESA = ? AND CAST(A.VALOR AS NUMERIC(14,2)) > 0 AND "
-#define OPS_GRUPO " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22 "
+#define OPS_GRUPO                                                                                  \
+    " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22 "
 
 const char *const OpsSql =
     "SELECT DISTINCT 'OR' AS TIPO, CAST(NULL AS VARCHAR(2)) AS CODUNI_MS, CAST(B.PROGRAMA AS "
@@ -241,8 +242,8 @@ const char *const DotacaoAntigaSql =
     " CAST(E.NEMPG AS INTEGER), R.ORDPG, CAST(A.DTLAN AS DATE), " TIPO_OP("G") ", C.DATAE, "       \
     "O.DTPAG," AOP_CREDOR "R.PKEMP, R.NUMSUB, A.ORDPG, "
 #define AOP_GRUPO                                                                                  \
-    " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, " \
-    "24, 25, 26 "
+    " GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, "     \
+    "23, 24, 25, 26 "
 
 const char *const AopSql =
     "SELECT A.PKEMP, 'OR' AS TIPO, CAST(NULL AS VARCHAR(2)) AS CODUNI_MS, CAST(G.PROGRAMA AS "
@@ -703,9 +704,9 @@ private:
             if (!extra)
                 ctx.balance().post(QStringLiteral("OPS"), conta, fonte, BalanceTable::Saida,
                                    associado);
-            m_file.write(L::ops13(), movimento + FieldValues{{QStringLiteral("fonteRecurso"), fonte},
-                                                            {QStringLiteral("vlAssociado"),
-                                                             valor}});
+            m_file.write(L::ops13(),
+                         movimento + FieldValues{{QStringLiteral("fonteRecurso"), fonte},
+                                                 {QStringLiteral("vlAssociado"), valor}});
         }
     }
 
@@ -873,7 +874,8 @@ private:
             const BankAccountKey conta = BankAccountKey::fromRow(ctx, mov);
             const Documento doc = documento(mov.text(QStringLiteral("NRDOCUMENTO")));
             const Money associado = mov.money(QStringLiteral("VLASSOCIADO"));
-            Money valorDocumento = orcamentaria ? associado : row.money(QStringLiteral("VLDOCUMENTO"));
+            Money valorDocumento =
+                orcamentaria ? associado : row.money(QStringLiteral("VLDOCUMENTO"));
             if (conta.tipoConta.trimmed() == QLatin1String("3"))
                 valorDocumento = m_vlCaixa;
             // The financial unit is the row's (a carried-over payable's own unit).

@@ -116,8 +116,8 @@ inline QString numeroLiquidacaoLongo(const QString &ordem)
 inline QString resolverNumeroLiquidacao()
 {
     return QStringLiteral("O Sistema irá utilizar os ultimos 6 digitos deste numero, porem pode "
-                          "ocorrer duplicidade de registro. Evite Utilizar Numero de Lançamentos de "
-                          "Liquidação Maior que 100.");
+                          "ocorrer duplicidade de registro. Evite Utilizar Numero de Lançamentos "
+                          "de Liquidação Maior que 100.");
 }
 
 // ---- Cheque number without digits (warning, with "teste.crc") --------------------------------
@@ -146,8 +146,8 @@ inline QString itemDotacao2012()
 inline QString dotacao2012(const QString &empenho)
 {
     return QStringLiteral("Alguns Empenhos de 2012 podem ocorrer inconsistências devido a sua "
-                          "validade para este periodo e será necessário parametriza-lo conforme foi "
-                          "declarado em 2012. Marque a opção nesta tela \"Preservar dotação "
+                          "validade para este periodo e será necessário parametriza-lo conforme "
+                          "foi declarado em 2012. Marque a opção nesta tela \"Preservar dotação "
                           "antiga\" e altere o parametro. Empenho: \"") +
            empenho + QLatin1Char('"');
 }
