@@ -276,6 +276,7 @@ public:
         writeExtraBudgetary();
         writeBudgetChanges();
         writeLiquidations();
+        writePaymentOrders();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -3352,6 +3353,281 @@ private:
                                     "CIDADE = COALESCE(CIDADE, 'FÁTIMA DO SUL') "
                                     "WHERE CODIF = %1 AND CEP IS NULL;\n")
                          .arg(codif);
+    }
+
+    // ---- payment orders of March (OPS, AOP)
+    // (ORDPAG, SUBORD, CHEQORD, RATEIO_PAGAMENTO, the instalments' payment in DESSUB, the bank
+    // book ORDCAI and the journal lines keyed by the order in CONDIA_TCE). Most of the month's
+    // liquidations that writeLiquidations() wrote are paid in March, one order per commitment
+    // (so the commitments liquidated in two parts have one order paying both instalments), after
+    // the last liquidation it pays, within what the annulments left: by cheque from the movement
+    // account and by transfer from the investment account for the main fund source, from the
+    // tied account for the others; every fourth commitment stays unpaid. The executive's first
+    // order of a single instalment paid by cheque has withholdings compensated with it: INSS
+    // (extra-budgetary, 11%) and ISSQN (budget revenue, 2%), each booked as revenue "Receita
+    // Desc." on the paying account, with the order's 'DESCON' cheque line and 'DESCONTO'
+    // allocation; the carried-over payables of 2014 liquidated that year and paid in March get
+    // their liquidation in the register TCEMS_LIQRESTOS; the executive's second order is reversed in part a few days later, by an
+    // instalment of its own (NUMSUBA the instalment reversed, NUMLIQ its liquidation). Orders,
+    // allocations and entries take numbers of their own range (22xxxx).
+
+    // The accounts that pay an expense of `fund` for `entity`, in the order of m_accounts: the
+    // non-cash accounts with that fund source.
+    QList<int> payingAccounts(int entity, const Fund &fund) const
+    {
+        QList<int> found;
+        for (int i = 0; i < m_accounts.size(); ++i) {
+            const BankAccount &a = m_accounts.at(i);
+            if (a.entity == entity && a.classification != QLatin1String("3") &&
+                a.fund.group == fund.group && a.fund.codigo == fund.codigo &&
+                a.fund.detail == fund.detail)
+                found << i;
+        }
+        return found;
+    }
+
+    const BudgetLine *budgetLine(int ficha) const
+    {
+        for (const PlanAction &a : m_actions)
+            for (const BudgetLine &line : a.lines)
+                if (line.ficha == ficha)
+                    return &line;
+        return nullptr;
+    }
+
+    void writePaymentOrders()
+    {
+        DemoRandom random = sectionRandom(22);
+        section(QStringLiteral("Ordens de pagamento de março, retenções e estorno parcial"));
+
+        const QDate monthEnd = QDate(kFiscalYear, kClosedMonths, 1).addMonths(1).addDays(-1);
+        int ordpg = 220000;
+        int rateio = 220000;
+        int nlanc = 220000;
+        const QString fornecedores = QStringLiteral("213110100");
+        const QString banco = QStringLiteral("111110601");
+
+        const auto bookLine = [&](int account, const QDate &day, qint64 credit, qint64 debit,
+                                  const QString &nome, const QString &cheqn, int order) {
+            insert(QStringLiteral("ORDCAI"),
+                   {QStringLiteral("CONTA"), QStringLiteral("CONTAD"), QStringLiteral("DTLAN"),
+                    QStringLiteral("CREDI"), QStringLiteral("DEBIT"), QStringLiteral("NOME"),
+                    QStringLiteral("CHEQN"), QStringLiteral("ORDPG"), QStringLiteral("COMPENSADO")},
+                   {text(m_accounts.at(account).key), number(account + 1), date(day),
+                    money(credit), money(debit), text(nome.left(60)), text(cheqn), number(order),
+                    text(QStringLiteral("S"))});
+        };
+        const auto allocation = [&](int order, const DemoLiquidation &l, int numsub,
+                                    const QDate &day, qint64 valor, qint64 desco, int account,
+                                    const QString &cheqn, const QString &kind) {
+            insert(QStringLiteral("RATEIO_PAGAMENTO"),
+                   {QStringLiteral("ID"), QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"),
+                    QStringLiteral("PKEMP"), QStringLiteral("NEMPG"), QStringLiteral("NUMSUB"),
+                    QStringLiteral("ITEM"), QStringLiteral("EMPRESA"), QStringLiteral("DTLAN"),
+                    QStringLiteral("VALOR"), QStringLiteral("DESCO"), QStringLiteral("CONTA"),
+                    QStringLiteral("CONTAD"), QStringLiteral("CHEQN"),
+                    QStringLiteral("TIPODOCFINAN")},
+                   {number(++rateio), number(order), number(order), number(l.pkemp),
+                    number(l.nempg), number(numsub), number(1), number(l.entity), date(day),
+                    money(valor), money(desco), text(m_accounts.at(account).key),
+                    number(account + 1), text(cheqn), text(kind)});
+        };
+        const auto journal = [&](int entity, const QDate &day, int order, const QString &debit,
+                                 const QString &credit, qint64 cents, const QString &history,
+                                 bool keyed) {
+            for (const bool isDebit : {true, false})
+                insert(QStringLiteral("CONDIA_TCE"),
+                       {QStringLiteral("UG"), QStringLiteral("DATAE"), QStringLiteral("BALCO"),
+                        QStringLiteral("DEBIT"), QStringLiteral("CREDI"), QStringLiteral("IE"),
+                        QStringLiteral("CHAVE"), QStringLiteral("EVENTO"),
+                        QStringLiteral("ORDPGSEQ"), QStringLiteral("DISCRI")},
+                       {number(entity), date(day), text(isDebit ? debit : credit),
+                        money(isDebit ? cents : 0), money(isDebit ? 0 : cents), number(5),
+                        text(QStringLiteral("%1%2").arg(keyed ? QStringLiteral("OP")
+                                                              : QStringLiteral("EOP"))
+                                 .arg(order)),
+                        text(keyed ? QStringLiteral("3.R.006") : QStringLiteral("3.R.007")),
+                        keyed ? number(order) : QStringLiteral("NULL"), text(history)});
+        };
+
+        // The executive's INSS withholding account (writeExtraBudgetary(): ficha 21010) and its
+        // ISSQN revenue line.
+        const int inssFicha = 21010;
+        int issFicha = 0;
+        for (const RevenueLine &r : std::as_const(m_revenue))
+            if (r.entity == 1 && r.nature.startsWith(QLatin1String("1113.05")) && !issFicha)
+                issFicha = r.ficha;
+
+        // The carried-over payables of 2014 paid in March (writeCarriedOver()) that were
+        // liquidated in 2014 have their liquidation in the register of processed payables.
+        m_sql += QStringLiteral(
+            "INSERT INTO TCEMS_LIQRESTOS (EMPRESA, NUMEMP, NUMOP, NUMLIQ, DATALIQ, VALORLIQ)\n"
+            "SELECT DISTINCT D.EMPRESA, E.NEMPG, R.ORDPG, E.PKEMP * 10 + V.NUMSUB, V.DATAE, "
+            "V.VADEM FROM DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA INNER JOIN VIEWLIQ V "
+            "ON V.PKEMP = E.PKEMP INNER JOIN RATEIO_PAGAMENTO R ON R.PKEMP = E.PKEMP WHERE "
+            "D.BALCO LIKE '3211%' AND EXTRACT(YEAR FROM V.DATAE) < 2015 AND R.ORDPG IS NOT "
+            "NULL;\n");
+
+        for (const EntityData &data : std::as_const(m_entities)) {
+            const int entity = data.entity.code;
+            // The entity's liquidations by commitment, in writing order, each with what is left
+            // of it after its annulments.
+            QList<qint64> commitments;
+            QHash<qint64, QList<QPair<DemoLiquidation, qint64>>> payable;
+            for (const DemoLiquidation &l : std::as_const(m_liquidations)) {
+                if (l.entity != entity || l.cents <= 0)
+                    continue;
+                qint64 left = l.cents;
+                for (const DemoLiquidation &a : std::as_const(m_liquidations))
+                    if (a.pkemp == l.pkemp && a.numsuba == l.numsub && a.cents < 0)
+                        left += a.cents;
+                if (left <= 0)
+                    continue;
+                if (!payable.contains(l.pkemp))
+                    commitments << l.pkemp;
+                payable[l.pkemp].append({l, left});
+            }
+
+            int paid = 0;
+            bool withheld = false;
+            for (int i = 0; i < commitments.size(); ++i) {
+                if (i % 4 == 3)
+                    continue; // left for April
+                const QList<QPair<DemoLiquidation, qint64>> &parts = payable.value(commitments.at(i));
+                const DemoLiquidation &first = parts.first().first;
+                const BudgetLine *line = budgetLine(first.ficha);
+                if (!line)
+                    continue;
+                const QList<int> accounts = payingAccounts(entity, line->fund);
+                if (accounts.isEmpty())
+                    continue;
+                QDate day;
+                qint64 gross = 0;
+                for (const auto &part : parts) {
+                    day = std::max(day, part.first.day);
+                    gross += part.second;
+                }
+                day = std::min(day.addDays(int(random.between(0, 2))), monthEnd.addDays(-1));
+
+                // Cheques from the first account, transfers from the second when there is one.
+                const bool cheque = paid % 2 == 0;
+                const int account = cheque ? accounts.first() : accounts.last();
+                const int order = ++ordpg;
+                ++paid;
+                // A cheque's number, or the transfer's: one document for the whole order.
+                const QString document = (cheque ? QStringLiteral("86") : QStringLiteral("77")) +
+                                         zeros(order % 10000, 4);
+                const QString kind = cheque ? QStringLiteral("2") : QStringLiteral("5");
+                const bool withholds = entity == 1 && !withheld && cheque && parts.size() == 1 &&
+                                       issFicha != 0;
+                withheld = withheld || withholds;
+                const qint64 inss = withholds ? gross * 11 / 100 : 0;
+                const qint64 iss = withholds ? gross * 2 / 100 : 0;
+                const qint64 net = gross - inss - iss;
+                const QString history = QStringLiteral("PAGAMENTO DO EMPENHO Nº %1 - %2")
+                                            .arg(first.nempg)
+                                            .arg(first.doc);
+
+                insert(QStringLiteral("ORDPAG"),
+                       {QStringLiteral("ORDPG"), QStringLiteral("ORDPGSEQ"),
+                        QStringLiteral("EMPRESA"), QStringLiteral("PRODU"),
+                        QStringLiteral("DTPAG"), QStringLiteral("VALOR"), QStringLiteral("COMP")},
+                       {number(order), number(order), number(entity), text(history), date(day),
+                        money(gross), text(QStringLiteral("S"))});
+                for (const auto &part : parts) {
+                    const DemoLiquidation &l = part.first;
+                    const qint64 value = part.second;
+                    insert(QStringLiteral("SUBORD"),
+                           {QStringLiteral("ORDPG"), QStringLiteral("PKEMP"),
+                            QStringLiteral("NUMSUB"), QStringLiteral("VALOR")},
+                           {number(order), number(l.pkemp), number(l.numsub), money(value)});
+                    m_sql += QStringLiteral("UPDATE DESSUB SET VAPAG = %1, DTPAG = %2 WHERE PKEMP = "
+                                            "%3 AND NUMSUB = %4;\n")
+                                 .arg(money(value), date(day), number(l.pkemp),
+                                      number(l.numsub));
+                    allocation(order, l, l.numsub, day, value - inss - iss, inss + iss, account,
+                               document, kind);
+                }
+                insert(QStringLiteral("CHEQORD"),
+                       {QStringLiteral("ORDPG"), QStringLiteral("CHEQORD"),
+                        QStringLiteral("CONTA"), QStringLiteral("CONTAD"),
+                        QStringLiteral("CHEQN"), QStringLiteral("VALOR")},
+                       {number(order), number(1), text(m_accounts.at(account).key),
+                        number(account + 1), text(document), money(net)});
+                bookLine(account, day, 0, net, history, document, order);
+                journal(entity, day, order, fornecedores, banco, gross, history, true);
+
+                if (withholds) {
+                    // The withholdings: settled by the order's discounts ('DESCONTO'), booked as
+                    // revenue on the paying account.
+                    allocation(order, first, first.numsub, day, inss + iss, 0, account,
+                               QStringLiteral("DESCONTO"), kind);
+                    insert(QStringLiteral("CHEQORD"),
+                           {QStringLiteral("ORDPG"), QStringLiteral("CHEQORD"),
+                            QStringLiteral("CONTA"), QStringLiteral("CONTAD"),
+                            QStringLiteral("CHEQN"), QStringLiteral("VALOR")},
+                           {number(order), number(2), text(m_accounts.at(account).key),
+                            number(account + 1), text(QStringLiteral("DESCON")),
+                            money(inss + iss)});
+                    bookLine(account, day, 0, inss + iss,
+                             QStringLiteral("DESCONTOS DA ORDEM DE PAGAMENTO %1").arg(order),
+                             QStringLiteral("DESCON"), order);
+                    for (const auto &[ficha, cents] :
+                         {std::pair<int, qint64>{inssFicha, inss}, {issFicha, iss}}) {
+                        const QString nome =
+                            QStringLiteral("Receita Desc. OP %1").arg(order);
+                        insert(QStringLiteral("DESCSUB"),
+                               {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+                                QStringLiteral("FICHA"), QStringLiteral("VALOR"),
+                                QStringLiteral("COMP"), QStringLiteral("CONTA"),
+                                QStringLiteral("CONTAD")},
+                               {number(first.pkemp), number(first.numsub), number(ficha),
+                                money(cents), text(QStringLiteral("S")),
+                                text(m_accounts.at(account).key), number(account + 1)});
+                        insert(QStringLiteral("ORDCRE"),
+                               {QStringLiteral("ORDPG"), QStringLiteral("CONTA"),
+                                QStringLiteral("CONTAD"), QStringLiteral("NOME"),
+                                QStringLiteral("FICHA"), QStringLiteral("VALOR")},
+                               {number(order), text(m_accounts.at(account).key),
+                                number(account + 1), text(nome), number(ficha), money(cents)});
+                        insert(QStringLiteral("RECEIT"),
+                               {QStringLiteral("NLANC"), QStringLiteral("FICHA"),
+                                QStringLiteral("VAREC"), QStringLiteral("DTLAN"),
+                                QStringLiteral("DTREC"), QStringLiteral("HISTO"),
+                                QStringLiteral("CONTA"), QStringLiteral("CONTAD"),
+                                QStringLiteral("PKEMP")},
+                               {number(++nlanc), number(ficha), money(cents), date(day),
+                                date(day), text(nome), text(m_accounts.at(account).key),
+                                number(account + 1), number(first.pkemp)});
+                        bookLine(account, day, cents, 0, nome, QString(), order);
+                    }
+                }
+
+                // The executive's second order: part of its first instalment comes back.
+                if (entity == 1 && paid == 2) {
+                    const DemoLiquidation &l = parts.first().first;
+                    const qint64 back = parts.first().second * random.between(20, 40) / 100;
+                    const QDate when = std::min(day.addDays(int(random.between(1, 3))), monthEnd);
+                    const QString estorno =
+                        QStringLiteral("ESTORNO PARCIAL DA ORDEM DE PAGAMENTO %1").arg(order);
+                    insert(QStringLiteral("DESSUB"),
+                           {QStringLiteral("PKEMP"), QStringLiteral("NUMSUB"),
+                            QStringLiteral("NUMSUBA"), QStringLiteral("NUMLIQ"),
+                            QStringLiteral("DATAE"), QStringLiteral("VADEM"),
+                            QStringLiteral("VAPAG"), QStringLiteral("DTPAG")},
+                           {number(l.pkemp), number(90 + l.numsub), number(l.numsub),
+                            number(l.numsub), date(when), money(-back), money(-back),
+                            date(when)});
+                    insert(QStringLiteral("SUBORD"),
+                           {QStringLiteral("ORDPG"), QStringLiteral("PKEMP"),
+                            QStringLiteral("NUMSUB"), QStringLiteral("VALOR")},
+                           {number(order), number(l.pkemp), number(90 + l.numsub), money(-back)});
+                    allocation(order, l, 90 + l.numsub, when, -back, 0, account, document, kind);
+                    bookLine(account, when, 0, -back, estorno, document, order);
+                    journal(entity, when, order, banco, fornecedores, back, estorno, false);
+                }
+            }
+        }
     }
 
     // A generator of its own for one section of the data: the same seed and salt give the same

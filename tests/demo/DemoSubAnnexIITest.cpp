@@ -107,6 +107,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                                     QStringLiteral("ANL0315.TXT"), QStringLiteral("EOC0315.TXT"),
                                     QStringLiteral("LQD0315.TXT"), QStringLiteral("ALQ0315.TXT"),
                                     QStringLiteral("EXT0315.TXT"), QStringLiteral("AEX0315.TXT"),
+                                    QStringLiteral("OPS0315.TXT"), QStringLiteral("AOP0315.TXT"),
                                     QStringLiteral("RSP0315.TXT"),
                                     QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
                                     QStringLiteral("TRB0315.TXT"), QStringLiteral("TFR0315.TXT"),
@@ -136,7 +137,10 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // and the two carried-over ones, each with its fund source and document, the first with its
     // two invoices; ALQ: the contract measurement annulled in part, its fund source and document;
     // EXT: four receipts and three payments, each with one account
-    // (10, 11, 12); AEX: the reversed receipt and the reversed payment; RSP: the four of its eight
+    // (10, 11, 12), and the INSS withheld on a payment order (10); AEX: the reversed receipt and
+    // the reversed payment; OPS: four orders of the month's commitments (10, 11 per instalment,
+    // 12, 13; the first with its INSS withholding as 14) and the four carried-over payables paid
+    // (10 to 13); AOP: the order reversed in part (10 to 13); RSP: the four of its eight
     // commitments of 2014 paid in March. CON: the work (10, 11, its two amendments as 21 and the
     // increase as 22), the service (10 and its decrease as 22) and the purchase (10). PCT: the
     // unit type, the seven levels and the 29 accounts of the chart; TRB: the investment and the
@@ -144,7 +148,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // and the tied account's source increased; LNC: the entries of the month, three lines each
     // (seven of the diary, eight of the revenue, seven of the commitments, two of the transfers,
     // nine of the budget changes, nine of the extra-budgetary movement, eight of the liquidations
-    // and their annulment). The bids: a price-taking
+    // and their annulment, four payment orders and the reversal). The bids: a price-taking
     // bid of two items and three bidders and an electronic auction of three items and four
     // bidders, each with a committee of three and one legal opinion: ABL 1 + 2 x 2 and 1 + 3 x 2,
     // HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is
@@ -158,14 +162,15 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                            QStringLiteral("COB0315.TXT 5"), QStringLiteral("EMP0315.TXT 19"),
                            QStringLiteral("ANL0315.TXT 5"), QStringLiteral("EOC0315.TXT 1"),
                            QStringLiteral("LQD0315.TXT 29"), QStringLiteral("ALQ0315.TXT 4"),
-                           QStringLiteral("EXT0315.TXT 22"), QStringLiteral("AEX0315.TXT 7"),
+                           QStringLiteral("EXT0315.TXT 23"), QStringLiteral("AEX0315.TXT 7"),
+                           QStringLiteral("OPS0315.TXT 36"), QStringLiteral("AOP0315.TXT 5"),
                            QStringLiteral("RSP0315.TXT 5"),
                            QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 46"),
                            QStringLiteral("TRB0315.TXT 5"), QStringLiteral("TFR0315.TXT 3"),
                            QStringLiteral("ABL0315.TXT 18"), QStringLiteral("ARP0315.TXT 5"),
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
-                           QStringLiteral("LNC0315.TXT 151"), QStringLiteral("PRL0315.TXT 3"),
+                           QStringLiteral("LNC0315.TXT 166"), QStringLiteral("PRL0315.TXT 3"),
                            QStringLiteral("RPL0315.TXT 9")}));
 }
 

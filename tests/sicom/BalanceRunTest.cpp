@@ -92,7 +92,9 @@ protected:
         options.dataGeracao = QDate(2015, 4, 5);
         options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
         QList<FileRoutine> routines = SubAnnexII::routines();
-        routines.append(FileRoutine{QStringLiteral("OPS"), ops, {}, {}, {}, false});
+        for (FileRoutine &routine : routines)
+            if (routine.name == QLatin1String("OPS"))
+                routine.run = ops;
         options.subAnnexIIRoutines = routines;
         RunSequence sequence(options, state, log, observer);
         return sequence.run(ready, runInputs);

@@ -10,6 +10,7 @@
 #include "sicom/annex2/ExtraBudgetaryFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
 #include "sicom/annex2/LiquidationFiles.h"
+#include "sicom/annex2/PaymentOrderFiles.h"
 #include "sicom/annex2/RevenueFiles.h"
 #include "sicom/annex2/TransferFiles.h"
 
@@ -100,8 +101,18 @@ const QList<FileRoutine> &routines()
                               {ExtraBudgetaryLayouts::aex10(), ExtraBudgetaryLayouts::aex11(),
                                ExtraBudgetaryLayouts::aex12()},
                               &ANEXO_II_AEX),
-            pending("OPS", "ARQUIVO DAS ORDENS DE PAGAMENTO"),
-            pending("AOP", "ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
+            FileRoutine::make(QStringLiteral("OPS"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ORDENS DE PAGAMENTO"),
+                              {PaymentOrderLayouts::ops10(), PaymentOrderLayouts::ops11(),
+                               PaymentOrderLayouts::ops12(), PaymentOrderLayouts::ops13(),
+                               PaymentOrderLayouts::ops14()},
+                              &ANEXO_II_OPS),
+            FileRoutine::make(QStringLiteral("AOP"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ANULAÇÕES DAS ORDENS DE PAGAMENTO"),
+                              {PaymentOrderLayouts::aop10(), PaymentOrderLayouts::aop11(),
+                               PaymentOrderLayouts::aop12(), PaymentOrderLayouts::aop13(),
+                               PaymentOrderLayouts::aop14()},
+                              &ANEXO_II_AOP),
             FileRoutine::make(QStringLiteral("RSP"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DOS RESTOS A PAGAR"),
                               {CarriedOverLayouts::rsp(), CarriedOverLayouts::rspEncampacao()},
