@@ -5,6 +5,8 @@
 #include "DemoDataInstallation.h"
 
 #include "data/Connection.h"
+#include "data/Sql.h"
+#include "sicom/BalanceTable.h"
 #include "data/Settings.h"
 #include "sicom/AccountingEntries.h"
 #include "sicom/ErrorLog.h"
@@ -74,6 +76,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         options.dataGeracao = QDate(2015, 4, 6);
         options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
         options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
+        options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
         RunSequence::Inputs runInputs;
         runInputs.settings = inputs.settings;
         runInputs.checklist = GenerationChoices::checklist(RunType::SubAnnexII, true);
@@ -81,6 +84,26 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         runInputs.entityEntry = inputs.entityEntry;
         RunSequence sequence(options, state, log, observer);
         result = sequence.run(checks, runInputs);
+
+        // The balance check: what CTB reports agrees with every file that posts, except the
+        // month's budget payments, which the payment-order file (not written by this version)
+        // reports. Those rows are exits that only CTB posted, and they add up to the payments.
+        const ResultSet pagos = Sql::select(
+            db, QStringLiteral("SELECT CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VALOR FROM RATEIO_PAGAMENTO A "
+                "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS B ON B.FICHA = "
+                "E.FICHA WHERE B.EMPRESA = 1 AND EXTRACT(MONTH FROM A.DTLAN) = 3 AND NOT "
+                "(B.EXTRA = 'S' AND B.BALCO NOT LIKE '3211%') AND (A.CHEQN <> 'DESCONTO' OR "
+                "A.CHEQN IS NULL)"));
+        Money divergente;
+        for (const DataPacketRow &row : result.balanceErrors) {
+            EXPECT_EQ(row.value(QStringLiteral("TIPO")), QStringLiteral("SAI"));
+            for (const QString &column : BalanceTable::fileColumns())
+                if (column != QLatin1String("CTB"))
+                    EXPECT_FALSE(row.has(column)) << column.toStdString();
+            divergente += Money::parse(row.value(QStringLiteral("CTB")));
+        }
+        EXPECT_GT(result.balanceErrors.size(), 0);
+        EXPECT_EQ(divergente, pagos.money(QStringLiteral("VALOR")));
     }
     Connection::close(QStringLiteral("demo-subannex2"));
 
@@ -113,7 +136,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                                     QStringLiteral("DSI0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
                                     QStringLiteral("LNC0315.TXT"), QStringLiteral("PRL0315.TXT"),
-                                    QStringLiteral("RPL0315.TXT")}));
+                                    QStringLiteral("RPL0315.TXT"), QStringLiteral("CTB0315.TXT")}));
     QStringList rows;
     int recLines = 0;
     for (const FileListRow &row : observer.fileRows) {
@@ -145,7 +168,9 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is
     // a price registration whose survey is the month's adhesion: ARP 1 + 3. A dispensation of two
     // items from one supplier, with a committee of two, adds to the bid files ABL 1 + 2 x 2, HBL
-    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2.
+    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2. CTB: the
+    // executive's seven accounts with a balance or movement (10), their eight fund sources (11),
+    // the summary (90) and its six fund sources (91).
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
@@ -160,7 +185,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
                            QStringLiteral("LNC0315.TXT 127"), QStringLiteral("PRL0315.TXT 3"),
-                           QStringLiteral("RPL0315.TXT 9")}));
+                           QStringLiteral("RPL0315.TXT 9"), QStringLiteral("CTB0315.TXT 23")}));
 }
 
 } // namespace
