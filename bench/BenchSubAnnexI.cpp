@@ -95,6 +95,7 @@ Timing measure(int scale)
         timing.selectMs = std::numeric_limits<qint64>::max();
         for (int round = 0; round < 3; ++round) {
             QueryRecorder ignored;
+            ignored.record = false;
             timing.runMs = std::min(timing.runMs, runOnce(db, paths, dir.path(), ignored));
 
             QElapsedTimer timer;

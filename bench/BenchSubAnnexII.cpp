@@ -196,6 +196,7 @@ Timing measure(int scale)
         timing.order = recorder.order;
         for (int round = 0; round < 3; ++round) {
             BenchObserver observer;
+            observer.record = false;
             const RunOutcome run = runOnce(db, paths, dir.path(), observer);
             timing.peakKb = std::max(timing.peakKb, run.peakKb);
             if (run.ms < timing.runMs) {

@@ -48,6 +48,8 @@ class Recorder : public RunObserver
 public:
     void appendSqlTrace(const QString &text) override
     {
+        if (!record)
+            return;
         // " \n-- ############ FILE - (group) ############\n \n" + sql [+ "\n-- Parâmetros: ..."]
         static const QString header = QStringLiteral("############\n \n");
         static const QString parameters = QStringLiteral("\n-- Parâmetros: ");
@@ -75,6 +77,8 @@ public:
     }
 
     QList<Query> queries;
+    // Off for the timed runs, so that keeping the trace costs them nothing.
+    bool record = true;
 };
 
 } // namespace QueryTrace
