@@ -14,6 +14,10 @@
 // The pre-checks and data adjustments of "Confirmar", the analyser and the archive are not
 // timed: they run before the files or after them, whatever files are written.
 //
+// Times are given by the clock and as the processor time of the process (the embedded engine
+// runs inside it): on a machine shared with other work the clock times wander with the load and
+// the processor times much less. The goals are judged on both, each said separately.
+//
 // The peak memory is the process's resident peak during the run (VmHWM, reset before it), the
 // embedded database's cache included.
 //
@@ -48,10 +52,13 @@
 #include <limits>
 
 #include <sys/resource.h>
+#include <time.h>
 
 namespace {
 
 using QueryTrace::Query;
+
+constexpr int kRounds = 3;
 
 // The queries of the run, and the time each file took from its creation to its closing record.
 class BenchObserver : public QueryTrace::Recorder
@@ -78,10 +85,22 @@ private:
     QElapsedTimer m_timer;
 };
 
+// The processor time of the whole process (the embedded engine's threads included), in ms: on a
+// machine shared with other work the wall-clock times wander with the load, the processor time
+// much less.
+qint64 cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
 struct Timing
 {
     qint64 runMs = std::numeric_limits<qint64>::max();
     qint64 selectMs = std::numeric_limits<qint64>::max();
+    qint64 runCpuMs = std::numeric_limits<qint64>::max();
+    qint64 selectCpuMs = std::numeric_limits<qint64>::max();
     qint64 peakKb = 0;
     int queries = 0;
     qint64 rowsRead = 0;
@@ -116,6 +135,7 @@ qint64 peakKb()
 struct RunOutcome
 {
     qint64 ms = 0;
+    qint64 cpuMs = 0;
     qint64 peakKb = 0;
 };
 
@@ -166,8 +186,9 @@ RunOutcome runOnce(const QSqlDatabase &db, const DemoDataInstallation::Paths &pa
     resetPeak();
     QElapsedTimer timer;
     timer.start();
+    const qint64 cpu = cpuMs();
     const RunSequence::Result result = sequence.run(checks, runInputs);
-    RunOutcome outcome{timer.elapsed(), peakKb()};
+    RunOutcome outcome{timer.elapsed(), cpuMs() - cpu, peakKb()};
     if (result.outcome != RunSequence::Outcome::Finished)
         throw SicomError(QStringLiteral("A geração mensal não terminou."), result.errorText);
     if (state.ErrosGeral > 0)
@@ -186,15 +207,15 @@ Timing measure(int scale)
     Timing timing;
     {
         const QSqlDatabase db = Connection::open(Settings(paths.iniPath), connection);
-        // A first run warms the database's cache and gives the queries; the best of three
-        // timed runs and of three passes over the SELECTs are compared.
+        // A first run warms the database's cache and gives the queries; the best of kRounds
+        // timed runs and of kRounds passes over the SELECTs are compared.
         BenchObserver recorder;
         runOnce(db, paths, dir.path(), recorder);
         const QList<Query> queries = recorder.queries;
         timing.queries = int(queries.size());
         timing.files = int(recorder.order.size());
         timing.order = recorder.order;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < kRounds; ++round) {
             BenchObserver observer;
             observer.record = false;
             const RunOutcome run = runOnce(db, paths, dir.path(), observer);
@@ -203,10 +224,12 @@ Timing measure(int scale)
                 timing.runMs = run.ms;
                 timing.fileMs = observer.fileMs;
             }
+            timing.runCpuMs = std::min(timing.runCpuMs, run.cpuMs);
 
             QHash<QString, qint64> byFile;
             QElapsedTimer timer;
             timer.start();
+            const qint64 cpu = cpuMs();
             qint64 rows = 0;
             for (const Query &q : queries) {
                 QElapsedTimer one;
@@ -215,6 +238,7 @@ Timing measure(int scale)
                 byFile[q.file] += one.elapsed();
             }
             const qint64 elapsed = timer.elapsed();
+            timing.selectCpuMs = std::min(timing.selectCpuMs, cpuMs() - cpu);
             if (elapsed < timing.selectMs) {
                 timing.selectMs = elapsed;
                 timing.fileSelectMs = byFile;
@@ -229,6 +253,26 @@ Timing measure(int scale)
 QString right(qint64 value, int width)
 {
     return QString::number(value).rightJustified(width);
+}
+
+double ratio(qint64 a, qint64 b)
+{
+    return b > 0 ? double(a) / double(b) : 0.0;
+}
+
+// "wall (processor)" on a fixed width.
+QString pair(qint64 wall, qint64 cpu)
+{
+    return (QString::number(wall) + QStringLiteral(" (") + QString::number(cpu) +
+            QLatin1Char(')'))
+        .rightJustified(14);
+}
+
+QString ratios(double wall, double cpu)
+{
+    return (QString::number(wall, 'f', 2) + QStringLiteral(" (") + QString::number(cpu, 'f', 2) +
+            QLatin1Char(')'))
+        .rightJustified(12);
 }
 
 } // namespace
@@ -260,19 +304,20 @@ int main(int argc, char **argv)
         codes << file.name;
     out << "Subanexo II, março da prefeitura na instalação de demonstração (" << codes.join(u' ')
         << ")\n"
-        << "escala   arquivos   consultas   linhas lidas   execução (ms)   só SELECTs (ms)   "
-           "razão   pico de memória (MB)\n";
+        << "Tempos em ms, de relógio e (entre parênteses) de processador; razão = execução / só "
+           "SELECTs.\n"
+        << "escala  arquivos  consultas  linhas lidas        execução      só SELECTs         razão"
+           "   pico de memória (MB)\n";
     out.flush();
     QHash<int, Timing> timings;
     try {
         for (const int scale : std::as_const(scales)) {
             const Timing t = measure(scale);
             timings.insert(scale, t);
-            const double ratio = t.selectMs > 0 ? double(t.runMs) / double(t.selectMs) : 0.0;
-            out << right(scale, 6) << "   " << right(t.files, 8) << "   " << right(t.queries, 9)
-                << "   " << right(t.rowsRead, 12) << "   " << right(t.runMs, 13) << "   "
-                << right(t.selectMs, 15) << "   "
-                << QString::number(ratio, 'f', 2).rightJustified(5) << "   "
+            out << right(scale, 6) << "  " << right(t.files, 8) << "  " << right(t.queries, 9)
+                << "  " << right(t.rowsRead, 12) << "  " << pair(t.runMs, t.runCpuMs) << "  "
+                << pair(t.selectMs, t.selectCpuMs) << "  "
+                << ratios(ratio(t.runMs, t.selectMs), ratio(t.runCpuMs, t.selectCpuMs)) << "   "
                 << QString::number(double(t.peakKb) / 1024.0, 'f', 1).rightJustified(20) << "\n";
             out.flush();
         }
@@ -297,18 +342,24 @@ int main(int argc, char **argv)
             << right(t.fileSelectMs.value(base), 8) << "\n";
     }
 
-    // The goals.
+    // The goals, on the wall-clock and on the processor times.
     if (timings.contains(100)) {
         const Timing &h = timings.value(100);
-        const double ratio = h.selectMs > 0 ? double(h.runMs) / double(h.selectMs) : 0.0;
-        out << "\nRazão na escala 100: " << QString::number(ratio, 'f', 2)
-            << (ratio <= 1.25 ? " (meta <= 1,25: atingida)" : " (meta <= 1,25: NÃO atingida)")
-            << "\n";
+        const double wall = ratio(h.runMs, h.selectMs);
+        const double cpu = ratio(h.runCpuMs, h.selectCpuMs);
+        const auto meta = [](double value, double goal) {
+            return value <= goal ? QStringLiteral("atingida") : QStringLiteral("NÃO atingida");
+        };
+        out << "\nRazão na escala 100 (meta <= 1,25): relógio " << QString::number(wall, 'f', 2)
+            << " " << meta(wall, 1.25) << ", processador " << QString::number(cpu, 'f', 2) << " "
+            << meta(cpu, 1.25) << "\n";
         if (timings.contains(10)) {
-            const double growth = double(h.runMs) / double(std::max<qint64>(1, timings.value(10).runMs));
-            out << "Escala 100 / escala 10: " << QString::number(growth, 'f', 2)
-                << (growth <= 11.0 ? " (meta <= 11: atingida)" : " (meta <= 11: NÃO atingida)")
-                << "\n";
+            const Timing &d = timings.value(10);
+            const double gWall = ratio(h.runMs, std::max<qint64>(1, d.runMs));
+            const double gCpu = ratio(h.runCpuMs, std::max<qint64>(1, d.runCpuMs));
+            out << "Escala 100 / escala 10 (meta <= 11): relógio " << QString::number(gWall, 'f', 2)
+                << " " << meta(gWall, 11.0) << ", processador " << QString::number(gCpu, 'f', 2)
+                << " " << meta(gCpu, 11.0) << "\n";
         }
     }
     return 0;
