@@ -11,6 +11,7 @@
 // Usage: bench-subannex1 [scale ...]   (default: 1 20)
 
 #include "DemoDataInstallation.h"
+#include "QueryTrace.h"
 
 #include "common/SicomError.h"
 #include "data/Connection.h"
@@ -25,7 +26,7 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QRegularExpression>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -34,60 +35,8 @@
 
 namespace {
 
-struct Query
-{
-    QString sql;
-    QVariantList params;
-};
-
-// A bound value as the SQL trace shows it, back to the value: NULL, 'dd.MM.yyyy' dates, quoted
-// texts and numbers.
-QVariant traceValue(const QString &text)
-{
-    if (text == QLatin1String("NULL"))
-        return QVariant();
-    if (text.size() >= 2 && text.startsWith(u'\'') && text.endsWith(u'\'')) {
-        const QString inner = text.mid(1, text.size() - 2);
-        const QDate date = QDate::fromString(inner, QStringLiteral("dd.MM.yyyy"));
-        if (date.isValid())
-            return date;
-        return QString(inner).replace(QStringLiteral("''"), QStringLiteral("'"));
-    }
-    bool ok = false;
-    const qlonglong whole = text.toLongLong(&ok);
-    if (ok)
-        return whole;
-    return text.toDouble();
-}
-
-// Keeps the queries of the run's SQL trace; everything else a run reports is dropped.
-class QueryRecorder : public RunObserver
-{
-public:
-    void appendSqlTrace(const QString &text) override
-    {
-        // " \n-- ############ FILE - (group) ############\n \n" + sql [+ "\n-- Parâmetros: ..."]
-        static const QString header = QStringLiteral("############\n \n");
-        static const QString parameters = QStringLiteral("\n-- Parâmetros: ");
-        const qsizetype start = text.lastIndexOf(header);
-        if (start < 0)
-            return;
-        QString sql = text.mid(start + header.size());
-        Query query;
-        const qsizetype p = sql.indexOf(parameters);
-        if (p >= 0) {
-            static const QRegularExpression item(QStringLiteral("^\\d+ = "));
-            const QStringList values = sql.mid(p + parameters.size()).split(QStringLiteral("; "));
-            for (QString value : values)
-                query.params << traceValue(value.remove(item));
-            sql.truncate(p);
-        }
-        query.sql = sql;
-        queries.append(query);
-    }
-
-    QList<Query> queries;
-};
+using QueryTrace::Query;
+using QueryRecorder = QueryTrace::Recorder;
 
 struct Timing
 {
@@ -146,6 +95,7 @@ Timing measure(int scale)
         timing.selectMs = std::numeric_limits<qint64>::max();
         for (int round = 0; round < 3; ++round) {
             QueryRecorder ignored;
+            ignored.record = false;
             timing.runMs = std::min(timing.runMs, runOnce(db, paths, dir.path(), ignored));
 
             QElapsedTimer timer;
@@ -167,6 +117,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
+    // The embedded engine takes its lock folder once per process: one that outlives the
+    // installations of every scale (each is deleted after its measure).
+    QTemporaryDir locks;
+    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK") && locks.isValid())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
     QList<int> scales;
     for (const QString &arg : app.arguments().mid(1)) {
         bool ok = false;

@@ -2112,7 +2112,8 @@ private:
                                             "CONSTRUÇÃO DE CENTRO DE EDUCAÇÃO INFANTIL"};
         section(QStringLiteral("Obras em andamento e seus fiscais"));
         for (int w = 0; w < 2 * m_scale; ++w) {
-            const int code = 2801 + w;
+            // 2801 to 2899, then past the contracts' works (2900 on, one per unit of scale).
+            const int code = w < 99 ? 2801 + w : 4000 + w;
             const QString street = random.pick(streets());
             const QString name = random.pick(firstNames()) + QLatin1Char(' ') +
                                  random.pick(surnames()) + QLatin1Char(' ') +

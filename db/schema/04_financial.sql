@@ -87,7 +87,8 @@ CREATE TABLE SUBORD (
 CREATE INDEX IDX_SUBORD_EMPENHO ON SUBORD (PKEMP, NUMSUB);
 
 /* Cheque lines of a payment order, one per cheque or document (CHEQORD numbers the lines of
-   the order). CHEQN 'DESCON' marks the line of the discounts withheld on the order. */
+   the order). CHEQN 'DESCON' marks the line of the discounts withheld on the order: the
+   allocations' 'DESCONTO' cut to this column's six characters, one mark, no money moved. */
 CREATE TABLE CHEQORD (
     ORDPG INTEGER NOT NULL,
     CHEQORD INTEGER NOT NULL,
@@ -114,8 +115,9 @@ CREATE INDEX IDX_ORDCRE_ORDPG ON ORDCRE (ORDPG);
 /* Allocation of payments to commitments by bank account and fund-source sub-account: one
    row per commitment instalment, account and document of a payment. VALOR is the amount
    paid (below zero for a reversal), DESCO the discount withheld; CHEQN the document number
-   ('DESCONTO' for a compensation that moved no money); TIPODOCFINAN the kind of document
-   ('1' to '6'); ITEM '99999' marks allocations that are not payments of an instalment. */
+   ('DESCONTO' for the part settled by the order's discounts, which moved no money: the mark
+   the cheque lines and the book carry cut to six characters, 'DESCON'); TIPODOCFINAN the kind
+   of document ('1' to '6'); ITEM '99999' marks allocations that are not payments of an instalment. */
 CREATE TABLE RATEIO_PAGAMENTO (
     ID INTEGER NOT NULL,
     ORDPG INTEGER,
@@ -179,7 +181,8 @@ SET TERM ; ^
 
 /* Bank and cash book: every movement of money on an account and fund-source sub-account.
    CREDI is money in, DEBIT money out (a negative value reverses). NTRANSF is the transfer
-   a line belongs to (NULL when it is not a transfer); CHEQN 'DESCON' and NOME 'Receita
+   a line belongs to (NULL when it is not a transfer); CHEQN 'DESCON' ('DESCONTO' cut to six
+   characters, the discount mark of the order's cheque lines and allocations) and NOME 'Receita
    Desc.%' mark the lines of discounts withheld on payment orders. Bank reconciliation:
    COMPENSADO 'N' while the bank has not yet cleared the line, DTCOMPENSACAO the date it
    cleared when that is later than DTLAN. */

@@ -5,6 +5,8 @@
 #include "DemoDataInstallation.h"
 
 #include "data/Connection.h"
+#include "data/Sql.h"
+#include "sicom/BalanceTable.h"
 #include "data/Settings.h"
 #include "sicom/AccountingEntries.h"
 #include "sicom/ErrorLog.h"
@@ -74,6 +76,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         options.dataGeracao = QDate(2015, 4, 6);
         options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
         options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
+        options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
         RunSequence::Inputs runInputs;
         runInputs.settings = inputs.settings;
         runInputs.checklist = GenerationChoices::checklist(RunType::SubAnnexII, true);
@@ -81,6 +84,19 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         runInputs.entityEntry = inputs.entityEntry;
         RunSequence sequence(options, state, log, observer);
         result = sequence.run(checks, runInputs);
+
+        // The balance check: what CTB reports by account and fund source agrees with every file
+        // that posts (receipts, payment orders, extra-budgetary movement, transfers).
+        for (const DataPacketRow &row : result.balanceErrors) {
+            QStringList values;
+            for (const QString &column : BalanceTable::fileColumns())
+                if (row.has(column))
+                    values << column + QLatin1Char('=') + row.value(column);
+            ADD_FAILURE() << "divergência " << row.value(QStringLiteral("CONTA")).toStdString()
+                          << " FR " << row.value(QStringLiteral("FONTERECURSO")).toStdString() << ' '
+                          << row.value(QStringLiteral("TIPO")).toStdString() << ": "
+                          << values.join(QLatin1Char(' ')).toStdString();
+        }
     }
     Connection::close(QStringLiteral("demo-subannex2"));
 
@@ -115,7 +131,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                                     QStringLiteral("DSI0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
                                     QStringLiteral("LNC0315.TXT"), QStringLiteral("PRL0315.TXT"),
-                                    QStringLiteral("RPL0315.TXT")}));
+                                    QStringLiteral("RPL0315.TXT"), QStringLiteral("CTB0315.TXT")}));
     QStringList rows;
     int recLines = 0;
     for (const FileListRow &row : observer.fileRows) {
@@ -154,7 +170,9 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is
     // a price registration whose survey is the month's adhesion: ARP 1 + 3. A dispensation of two
     // items from one supplier, with a committee of two, adds to the bid files ABL 1 + 2 x 2, HBL
-    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2.
+    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2. CTB: the
+    // executive's seven accounts with a balance or movement (10), their eight fund sources (11),
+    // the summary (90) and its six fund sources (91).
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
@@ -171,7 +189,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
                            QStringLiteral("LNC0315.TXT 166"), QStringLiteral("PRL0315.TXT 3"),
-                           QStringLiteral("RPL0315.TXT 9")}));
+                           QStringLiteral("RPL0315.TXT 9"), QStringLiteral("CTB0315.TXT 23")}));
 }
 
 } // namespace

@@ -456,7 +456,7 @@ TEST_F(MonthlyRunTest, AMonthWithoutPaymentProblemsRunsToTheEnd)
     EXPECT_EQ(result.outcome, RunSequence::Outcome::Finished);
     EXPECT_TRUE(observer.questions.isEmpty());
     // Every file was ticked and this version writes only some: never a success.
-    EXPECT_TRUE(result.notWritten.contains(QStringLiteral("CTB")));
+    EXPECT_FALSE(result.notWritten.isEmpty());
     EXPECT_FALSE(result.notWritten.contains(QStringLiteral("IDE")));
     const QStringList shown = messageTexts(observer);
     EXPECT_TRUE(shown.contains(QStringLiteral("Atenção: ") +

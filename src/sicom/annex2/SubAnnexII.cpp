@@ -2,6 +2,7 @@
 
 #include "sicom/annex2/AccountingEntryFiles.h"
 #include "sicom/annex2/AdhesionFiles.h"
+#include "sicom/annex2/BankAccountFiles.h"
 #include "sicom/annex2/BidFiles.h"
 #include "sicom/annex2/BudgetChangeFiles.h"
 #include "sicom/annex2/CarriedOverFiles.h"
@@ -176,7 +177,11 @@ const QList<FileRoutine> &routines()
             FileRoutine::make(QStringLiteral("RPL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DOS RESPONSÁVEIS PELA LICITAÇÃO"), {B::rpl()},
                               &ANEXO_II_RPL),
-            pending("CTB", "ARQUIVO DAS CONTAS BANCÁRIAS E CAIXA"),
+            FileRoutine::make(QStringLiteral("CTB"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS CONTAS BANCÁRIAS E CAIXA"),
+                              {BankAccountLayouts::ctb10(), BankAccountLayouts::ctb11(),
+                               BankAccountLayouts::ctb90(), BankAccountLayouts::ctb91()},
+                              &ANEXO_II_CTB),
         };
         FileRoutine blc = pending("BLC", "ARQUIVO DO BALANCETE CONTÁBIL (vetado)");
         blc.vetoed = true;
