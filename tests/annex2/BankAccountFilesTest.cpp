@@ -124,30 +124,7 @@ TEST_F(BankAccountFilesTest, EmptyOrganCodeAndAnEntityWithoutAccounts)
               QByteArray("99") + QByteArray(88, ' ') + QByteArray("000001\r\n"));
 }
 
-// ---- A monthly run: CTB against the payments ---------------------------------------------------
-
-// Posts the month's payments as the payment-order file does: per order, out of the account and
-// fund source it was paid from, the allocations that moved money (without the compensation
-// rows, CHEQN 'DESCONTO') plus the order's compensated budget discounts.
-void pagamentosComoOps(RunContext &ctx)
-{
-    const QString contas =
-        QStringLiteral("SELECT A.ORDPG, A.EMPRESA, ") +
-        BankAccountKey::PreparaSQL_ContaCorrente(QStringLiteral("H"), ctx.state.ContaTce) +
-        QStringLiteral(" L.FONGRUPO||L.FONCODIGO||L.VINGRUPO AS FONTE, "
-                       "SUM(CASE WHEN A.CHEQN = 'DESCONTO' THEN 0 ELSE A.VALOR END) AS PAGO, "
-                       "(SELECT COALESCE(SUM(D.VALOR), 0) FROM DESCSUB D INNER JOIN SUBORD S ON "
-                       "S.PKEMP = D.PKEMP AND S.NUMSUB = D.NUMSUB INNER JOIN RECDIS E ON E.FICHA "
-                       "= D.FICHA WHERE S.ORDPG = A.ORDPG AND D.COMP = 'S' AND E.EXTRA = 'N') AS "
-                       "DESCONTO FROM RATEIO_PAGAMENTO A INNER JOIN DESCON_DETALHE L ON L.CONTAD "
-                       "= A.CONTAD INNER JOIN DESCON H ON H.CONTA = L.CONTA WHERE A.EMPRESA = ? "
-                       "AND EXTRACT(MONTH FROM A.DTLAN) = ? GROUP BY 1, 2, 3, 4, 5, 6, 7");
-    ResultSet rows = Sql::select(ctx.db, contas, {ctx.state.entidade, ctx.state.mes});
-    for (rows.first(); !rows.eof(); rows.next())
-        ctx.balance().post(QStringLiteral("OPS"), BankAccountKey::fromRow(ctx, rows),
-                           rows.text(QStringLiteral("FONTE")), BalanceTable::Saida,
-                           rows.money(QStringLiteral("PAGO")) + rows.money(QStringLiteral("DESCONTO")));
-}
+// ---- A monthly run: CTB against the payment orders ---------------------------------------------------
 
 class BankAccountRunTest : public ::testing::Test
 {
@@ -166,9 +143,19 @@ INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONGRUPO, FONCODIGO, VINGRUPO)
 VALUES (1, '1001', '1', '00', '000');
 INSERT INTO DESCON_DETALHE (CONTAD, CONTA, FONGRUPO, FONCODIGO, VINGRUPO)
 VALUES (2, '1000', '1', '00', '000');
-INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE) VALUES (9001, 101, 10, '02.03.2015');
-INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE) VALUES (9002, 102, 10, '02.03.2015');
-INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE) VALUES (9003, 103, 10, '02.03.2015');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, CODIF, VADEM, TPEM) VALUES (9001, 101, 10, '02.03.2015', 7, 1415, 'OR');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, CODIF, VADEM, TPEM) VALUES (9002, 102, 10, '02.03.2015', 7, 1415, 'OR');
+INSERT INTO DESPES (PKEMP, NEMPG, FICHA, DATAE, CODIF, VADEM, TPEM) VALUES (9003, 103, 10, '02.03.2015', 7, 1415, 'OR');
+INSERT INTO DESFOR (CODIF, NOME, CODTIP, INSMF) VALUES (7, 'PAPELARIA CENTRAL LTDA', 2, '11222333000181');
+INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, DOC) VALUES (9001, 1, '05.03.2015', 1300, 'RECIBO');
+INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, DOC) VALUES (9002, 1, '05.03.2015', 40, 'RECIBO');
+INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM, DOC) VALUES (9003, 1, '05.03.2015', 75, 'RECIBO');
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, VAPAG, DTPAG)
+VALUES (9001, 1, 1, '05.03.2015', 1300, 1300, '12.03.2015');
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, VAPAG, DTPAG)
+VALUES (9002, 1, 1, '05.03.2015', 40, 40, '20.03.2015');
+INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DATAE, VADEM, VAPAG, DTPAG)
+VALUES (9003, 1, 1, '05.03.2015', 75, 75, '25.03.2015');
 INSERT INTO ORDPAG (ORDPG, EMPRESA, DTPAG, VALOR, COMP) VALUES (501, 1, '12.03.2015', 1300, 'S');
 INSERT INTO ORDPAG (ORDPG, EMPRESA, DTPAG, VALOR, COMP) VALUES (502, 1, '20.03.2015', 40, 'S');
 INSERT INTO ORDPAG (ORDPG, EMPRESA, DTPAG, VALOR, COMP) VALUES (503, 1, '25.03.2015', 75, 'S');
@@ -222,8 +209,8 @@ VALUES (2, 1, 40, '20.03.2015', '20.03.2015', 'Receita Desc. OP 502', '1001', 1)
     QString pastaD() const { return dir.filePath(QStringLiteral("ARQ2015")); }
     QString caminho() const { return dir.filePath(QStringLiteral("saida")); }
 
-    // March of the executive with every file ticked; the payment-order file's postings made by
-    // pagamentosComoOps.
+    // March of the executive with every file ticked: the payment orders post their exits, CTB
+    // the book's movement.
     RunSequence::Result run()
     {
         PreChecks::Inputs inputs;
@@ -250,15 +237,6 @@ VALUES (2, 1, 40, '20.03.2015', '20.03.2015', 'Receita Desc. OP 502', '1001', 1)
         options.pastaTD = QStringLiteral(SICOM_REFERENCE_DIR);
         options.dataGeracao = QDate(2015, 4, 5);
         options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
-        // The payments are posted in the place of the payment-order file, before CTB.
-        QList<FileRoutine> routines;
-        for (const FileRoutine &r : SubAnnexII::routines()) {
-            if (r.name == QLatin1String("CTB"))
-                routines.append(FileRoutine{QStringLiteral("OPS"), &pagamentosComoOps, {}, {}, {},
-                                            false});
-            routines.append(r);
-        }
-        options.subAnnexIIRoutines = routines;
         RunSequence sequence(options, state, log, observer);
         return sequence.run(ready, runInputs);
     }
