@@ -25,10 +25,8 @@ echo
 ./build/src/sicom-ms-cli validar "$archive"
 echo
 
-# March, the last month whose diary is closed, for the executive (entity 1): the monthly files
-# this version writes. A run of every monthly file would name the files not written yet and
-# exit 1, as an incomplete month must.
-mensais=IDE,ORGAO,ISI,UOC,REC,ARE,AOC,COB,EMP,ANL,EOC,EXT,AEX,RSP,CON,PCT,TRB,TFR,ABL,ARP,DSI,RPL,HBL,JGL,HML,PRL,LNC
+# March, the last month whose diary is closed, for the executive (entity 1): every monthly file.
+mensais=IDE,ORGAO,ISI,UOC,REC,ARE,AOC,COB,EMP,ANL,EOC,EXT,AEX,RSP,CON,PCT,TRB,TFR,ABL,ARP,DSI,RPL,HBL,JGL,HML,PRL,LNC,CVC,ECL,DFR,DIC,DCL,PAR,AAL,DMR
 balancete=$(./build/src/sicom-ms-cli gerar --ini demo/KOVI_8/KOVI.INI --subanexo 2 --entidade 1 \
   --mes 03 --arquivos "$mensais" --licitacao --saida "$out" | tail -n 1)
 echo

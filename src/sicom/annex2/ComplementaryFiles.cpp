@@ -118,11 +118,11 @@ const RecordLayout &aal()
 
 const RecordLayout &dmr()
 {
-    static const RecordLayout layout(
-        QStringLiteral("10"),
-        {field("CodOrgao", "N", 2), field("tipo", "N", 1), field("nroDecretoMunicipal", "N", 8),
-         field("dataDecretoMunicipal", "DSBarra", 8),
-         field("dataPublicacaoDecretoMunicipal", "DSBarra", 8)});
+    static const RecordLayout layout(QStringLiteral("10"),
+                                     {field("CodOrgao", "N", 2), field("tipo", "N", 1),
+                                      field("nroDecretoMunicipal", "N", 8),
+                                      field("dataDecretoMunicipal", "DSBarra", 8),
+                                      field("dataPublicacaoDecretoMunicipal", "DSBarra", 8)});
     return layout;
 }
 
