@@ -25,31 +25,13 @@ echo
 ./build/src/sicom-ms-cli validar "$archive"
 echo
 
-# March, the last month whose diary is closed, for the executive (entity 1): the monthly files
-# this version writes. A run of every monthly file would name the files not written yet and
-# exit 1, as an incomplete month must.
-mensais=IDE,ORGAO,ISI,UOC,REC,ARE,AOC,COB,EMP,ANL,EOC,LQD,ALQ,EXT,AEX,OPS,AOP,RSP,CON,PCT,TRB,TFR,ABL,ARP,DSI,RPL,HBL,JGL,HML,PRL,LNC,CTB
+# March, the last month whose diary is closed, for the executive (entity 1): every monthly file
+# (no --arquivos: the run of all of them, which ends with the balance check by bank account and
+# fund source; a divergence or a logged error makes gerar exit 1 and stops the script).
 balancete=$(./build/src/sicom-ms-cli gerar --ini demo/KOVI_8/KOVI.INI --subanexo 2 --entidade 1 \
-  --mes 03 --arquivos "$mensais" --licitacao --saida "$out" | tail -n 1)
+  --mes 03 --licitacao --saida "$out" | tail -n 1)
 echo
 ./build/src/sicom-ms-cli validar "$balancete"
-echo
-
-# The balance check by bank account and fund source runs when every monthly file is generated:
-# a run of all of them, into its own folder. While this version does not write every monthly
-# file that run is incomplete (exit 1), and its divergences, printed here, are the month's
-# budget payments that the payment-order file OPS reports and nobody else; any other failure
-# stops the script.
-completo="$out/completo"
-mkdir -p "$completo"
-if ./build/src/sicom-ms-cli gerar --ini demo/KOVI_8/KOVI.INI --subanexo 2 --entidade 1 \
-  --mes 03 --licitacao --sem-zip --saida "$completo" > /dev/null; then
-  echo "Saldos por conta e fonte de recurso: sem divergências."
-else
-  status=$?
-  [ "$status" -eq 1 ] || exit "$status"
-  echo "Saldos por conta e fonte de recurso: execução completa ainda incompleta (acima)."
-fi
 echo
 echo "Configuração da demonstração: $(pwd)/demo/KOVI_8/KOVI.INI"
 echo "Arquivo gerado (planejamento): $(realpath "$archive")"

@@ -277,6 +277,7 @@ public:
         writeBudgetChanges();
         writeLiquidations();
         writePaymentOrders();
+        writeComplementary();
         m_sql += QStringLiteral("\nCOMMIT;\n");
         return m_sql;
     }
@@ -3629,6 +3630,61 @@ private:
                 }
             }
         }
+    }
+
+    // ---- organ and unit changes and auction decrees (AAL, DMR)
+
+    // The executive's changes of organ or unit (TCEMS_ALT_ORGAO, the organ change register's
+    // table): one that starts in March and lasts to the end of the year, which March reports,
+    // and one of February that ends in March, which it does not (it started in February). The
+    // decrees that regulate the auctions and the price registration (CADDECRETOPREGAO): those
+    // issued in March (the last of them on 31 March and published in April, still March's),
+    // more of them with the scale, and one issued in February and published in March.
+    void writeComplementary()
+    {
+        DemoRandom random = sectionRandom(32);
+        section(QStringLiteral("Alterações de órgão/unidade e decretos do pregão"));
+        const Entity &executive = m_entities.first().entity;
+        const QStringList changeColumns{
+            QStringLiteral("ID"),          QStringLiteral("EMPRESA"),   QStringLiteral("ORGAO_ORI"),
+            QStringLiteral("UNID_ORI"),    QStringLiteral("ORGAO_DEST"), QStringLiteral("UNID_DEST"),
+            QStringLiteral("DATA_INICIO"), QStringLiteral("DATA_FIM"),
+            QStringLiteral("JUSTIFICATIVA")};
+        const QDate marchStart(kFiscalYear, 3, int(random.between(2, 20)));
+        insert(QStringLiteral("TCEMS_ALT_ORGAO"), changeColumns,
+               {number(0), number(executive.code), number(executive.organ), number(1),
+                number(executive.organ), number(2), date(marchStart),
+                date(QDate(kFiscalYear, 12, 31)),
+                text(QStringLiteral("CRIAÇÃO DA SECRETARIA MUNICIPAL DE INFRAESTRUTURA, QUE "
+                                    "ASSUME AS OBRAS DA SECRETARIA DE ADMINISTRAÇÃO"))});
+        insert(QStringLiteral("TCEMS_ALT_ORGAO"), changeColumns,
+               {number(0), number(executive.code), number(executive.organ), number(1),
+                number(executive.organ), number(3),
+                date(QDate(kFiscalYear, 2, int(random.between(2, 20)))),
+                date(QDate(kFiscalYear, 3, 31)),
+                text(QStringLiteral("ASSISTÊNCIA SOCIAL EM UNIDADE PRÓPRIA ATÉ A REFORMA "
+                                    "ADMINISTRATIVA"))});
+
+        const QStringList decreeColumns{QStringLiteral("EMPRESA"), QStringLiteral("TIPO"),
+                                        QStringLiteral("NUMERO"), QStringLiteral("DATAEMISSAO"),
+                                        QStringLiteral("DATAPUBLICACAO")};
+        int numero = int(random.between(10, 40));
+        auto decree = [&](int tipo, const QDate &issued, const QDate &published) {
+            insert(QStringLiteral("CADDECRETOPREGAO"), decreeColumns,
+                   {number(executive.code), text(QString::number(tipo)), number(++numero),
+                    date(issued), date(published)});
+        };
+        const QDate february(kFiscalYear, 2, int(random.between(20, 27)));
+        decree(1, february, february.addDays(5));
+        for (int copy = 0; copy < m_scale; ++copy) {
+            // One regulating the auctions and one the price registration, each published within
+            // days of being issued in March.
+            for (int tipo : {1, 2}) {
+                const QDate issued(kFiscalYear, 3, int(random.between(2, 25)));
+                decree(tipo, issued, issued.addDays(random.between(0, 3)));
+            }
+        }
+        decree(2, QDate(kFiscalYear, 3, 31), QDate(kFiscalYear, 4, int(random.between(1, 6))));
     }
 
     // A generator of its own for one section of the data: the same seed and salt give the same

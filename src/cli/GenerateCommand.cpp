@@ -8,7 +8,6 @@
 #include "sicom/AnalyserMessages.h"
 #include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
-#include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/GenerationSettings.h"
 #include "sicom/PreChecks.h"
@@ -65,10 +64,9 @@ const char *const kUsage =
     "\n"
     "Perguntas da geração sem opção que as responda recebem a resposta segura (parar).\n"
     "Situação de saída: 0 sucesso (advertências permitidas); 1 arquivos gerados com erros\n"
-    "no log, ou geração incompleta (arquivos pedidos que esta versão ainda não gera);\n"
-    "2 geração parada antes dos arquivos (conferências, análise, pagamentos); 3 falha do\n"
-    "ambiente (configuração, base de dados, disco) ou geração interrompida por erro;\n"
-    "64 erro de uso.\n";
+    "no log ou saldos divergentes; 2 geração parada antes dos arquivos (conferências,\n"
+    "análise, pagamentos); 3 falha do ambiente (configuração, base de dados, disco) ou\n"
+    "geração interrompida por erro; 64 erro de uso.\n";
 
 int usageError(const QString &problem)
 {
@@ -429,16 +427,6 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         } catch (const SicomError &e) {
             return usageError(e.message());
         }
-        // Files of the submission that this version of the module does not write yet are
-        // named, so that a run never looks more complete than it is.
-        QStringList notBuilt;
-        for (const QString &code : FileRegistry::notWritten(a.type))
-            if (a.allFiles || a.arquivos.contains(code, Qt::CaseInsensitive))
-                notBuilt << code;
-        if (!notBuilt.isEmpty())
-            Cli::err() << "Arquivos que esta versão do módulo ainda não gera: "
-                       << notBuilt.join(QStringLiteral(", ")) << "\n";
-
         // "Marcar/Desmarcar Todos." gives zipping the state of the list; --sem-zip unticks it.
         runInputs.settings.checkZipar = !a.semZip;
         inputs.settings.checkZipar = runInputs.settings.checkZipar;
@@ -490,11 +478,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
                        << "\n";
             Cli::out().flush();
         }
-        int status = exitStatus(result);
-        // Files asked for and not written: the run is incomplete, never a success.
-        if (!result.notWritten.isEmpty() && status == Cli::Success)
-            status = Cli::FilesWithErrors;
-        return status;
+        return exitStatus(result);
     } catch (const SicomError &e) {
         return environmentFailure(e);
     }

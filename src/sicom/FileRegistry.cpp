@@ -39,15 +39,6 @@ QList<FileRoutine> written(RunType type)
     return list;
 }
 
-QStringList notWritten(RunType type)
-{
-    QStringList codes;
-    for (const FileRoutine &file : files(type))
-        if (!file.vetoed && !file.run)
-            codes << file.name;
-    return codes;
-}
-
 QStringList checklistTexts(RunType type)
 {
     QList<const FileRoutine *> sorted;

@@ -17,10 +17,9 @@ const QList<FileRoutine> &files(RunType type);
 const FileRoutine *find(RunType type, const QString &code);
 // The codes a run calls, in order (vetoed files left out).
 QStringList runOrder(RunType type);
-// The files this version writes (with a routine), in run order.
+// The files of the run order with their routines, in run order (every one of them has its
+// routine: an entry without one is a fault of the registry).
 QList<FileRoutine> written(RunType type);
-// The codes of the run order this version does not write yet.
-QStringList notWritten(RunType type);
 // The checklist texts, in the order of their codes.
 QStringList checklistTexts(RunType type);
 

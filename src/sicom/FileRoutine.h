@@ -21,9 +21,8 @@ enum class Closing { Record, None };
 // The description of one SICOM file of a sub-annex, kept once in the sub-annex's registry
 // (SubAnnexI::routines(), SubAnnexII::routines()): its code as the checklist names it, the rule of
 // its file name, its checklist title, its record layouts, whether it has a closing record, and
-// the routine that writes it (none while this version does not write the file). The checklist,
-// the run order, the list of files not written yet, the validator and the routine table are all
-// derived from the registries.
+// the routine that writes it (none only for a vetoed file). The checklist, the run order, the
+// validator and the routine table are all derived from the registries.
 struct FileRoutine
 {
     QString name; // the code: "IDE", "ORGAO", "EMP"

@@ -6,7 +6,6 @@
 #include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
-#include "sicom/GenerationChoices.h"
 #include "sicom/OutputFolderLock.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RunContext.h"
@@ -353,17 +352,6 @@ void RunSequence::finish(RunContext &ctx, const Inputs &inputs, RunType type, Ar
     if (packed)
         result.archive = archiveFailed ? Archive::Outcome::Failed : Archive::Outcome::Packed;
 
-    // Files the person ticked that no routine of this version writes.
-    const QStringList unwritten = FileRegistry::notWritten(type);
-    for (const RunState::ChecklistEntry &entry : std::as_const(m_state.checklist))
-        if (entry.ticked && unwritten.contains(GenerationChoices::checklistCode(entry.text)))
-            result.notWritten << GenerationChoices::checklistCode(entry.text);
-
-    // A month missing files it was asked for is never reported as a success.
-    if (!result.notWritten.isEmpty())
-        m_observer.showMessage(M::geracaoIncompleta(result.notWritten), M::tituloAtencao(),
-                               Interaction::MessageKind::Warning);
-
     if (m_state.ErrosGeral > 0) {
         result.filesWithErrors = true;
         m_observer.showMessage(M::arquivosComErro(), M::tituloErro(),
@@ -381,7 +369,7 @@ void RunSequence::finish(RunContext &ctx, const Inputs &inputs, RunType type, Ar
         result.showBalanceTab = true;
         if (!m_log.isEmpty())
             result.showLogTab = true;
-    } else if (m_state.ErrosGeral == 0 && !archiveFailed && result.notWritten.isEmpty()) {
+    } else if (m_state.ErrosGeral == 0 && !archiveFailed) {
         if (m_log.isEmpty()) {
             m_observer.showMessage(M::arquivosGeradosComSucesso(), M::tituloOk(),
                                    Interaction::MessageKind::Information);

@@ -109,7 +109,6 @@ public:
         bool filesWithErrors = false;       // ErrosGeral > 0: "Existem Arquivos Gerados com Erro!"
         bool warningsOnly = false;          // no error, the log holds warnings
         bool balanceDivergences = false;    // rows of FONTES_RECURSOS.XML marked "ERRO"
-        QStringList notWritten; // files ticked that this version does not write: not a success
         QList<DataPacketRow> balanceErrors; // those rows, for the "Erros dos Saldos" tab
         bool showLogTab = false;            // show and activate the "Log de Erros" tab
         bool showBalanceTab = false;        // show and activate the "Erros dos Saldos" tab

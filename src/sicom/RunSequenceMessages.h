@@ -99,13 +99,6 @@ inline QString saldosDivergentes()
 {
     return QStringLiteral("Saldo dos Arquivos Gerados com divergencias!");
 }
-// A run asked for files this version does not write: never a success.
-inline QString geracaoIncompleta(const QStringList &codigos)
-{
-    return QStringLiteral("Geração incompleta: os arquivos %1 não foram gerados (esta versão do "
-                          "módulo ainda não os gera).")
-        .arg(codigos.join(QStringLiteral(", ")));
-}
 inline QString arquivosGeradosComSucesso()
 {
     return QStringLiteral("Arquivos Gerados com Sucesso!");

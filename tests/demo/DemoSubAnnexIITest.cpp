@@ -1,6 +1,6 @@
 // March 2015 of the executive on the demo installation, as "Confirmar" runs it: every pre-check
-// passes (diary closed, February delivered, configuration sound), and the monthly files this
-// version writes come out in their layouts, with lines, and without an error in the log.
+// passes (diary closed, February delivered, configuration sound), and the monthly files come
+// out in their layouts, with lines, and without an error in the log.
 
 #include "DemoDataInstallation.h"
 
@@ -125,9 +125,13 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                                     QStringLiteral("EXT0315.TXT"), QStringLiteral("AEX0315.TXT"),
                                     QStringLiteral("OPS0315.TXT"), QStringLiteral("AOP0315.TXT"),
                                     QStringLiteral("RSP0315.TXT"),
-                                    QStringLiteral("CON0315.TXT"), QStringLiteral("PCT0315.TXT"),
+                                    QStringLiteral("CON0315.TXT"), QStringLiteral("CVC0315.TXT"),
+                                    QStringLiteral("ECL0315.TXT"), QStringLiteral("DFR0315.TXT"),
+                                    QStringLiteral("DIC0315.TXT"), QStringLiteral("DCL0315.TXT"),
+                                    QStringLiteral("PAR0315.TXT"), QStringLiteral("PCT0315.TXT"),
                                     QStringLiteral("TRB0315.TXT"), QStringLiteral("TFR0315.TXT"),
-                                    QStringLiteral("ABL0315.TXT"), QStringLiteral("ARP0315.TXT"),
+                                    QStringLiteral("AAL0315.TXT"), QStringLiteral("ABL0315.TXT"),
+                                    QStringLiteral("ARP0315.TXT"), QStringLiteral("DMR0315.TXT"),
                                     QStringLiteral("DSI0315.TXT"), QStringLiteral("HBL0315.TXT"),
                                     QStringLiteral("HML0315.TXT"), QStringLiteral("JGL0315.TXT"),
                                     QStringLiteral("LNC0315.TXT"), QStringLiteral("PRL0315.TXT"),
@@ -170,9 +174,12 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
     // HBL 3 + 4, HML 2 x 2 + 3 x 2, JGL 2 x 3 + 1 and 3 x 4 + 1, PRL 2, RPL 3 + 3. The auction is
     // a price registration whose survey is the month's adhesion: ARP 1 + 3. A dispensation of two
     // items from one supplier, with a committee of two, adds to the bid files ABL 1 + 2 x 2, HBL
-    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2. CTB: the
-    // executive's seven accounts with a balance or movement (10), their eight fund sources (11),
-    // the summary (90) and its six fund sources (91).
+    // 1, HML 2 x 2, JGL 2 + 1 and RPL 2, and is reported by DSI 1 + 2 + 2 + 2 + 2. AAL: the
+    // organ change that starts in March (not February's, which ends in March); DMR: the two
+    // decrees of March and the one of 31 March published in April (not February's); CVC, ECL,
+    // DFR, DIC, DCL and PAR: their closing record only. CTB: the executive's seven accounts with
+    // a balance or movement (10), their eight fund sources (11), the summary (90) and its six
+    // fund sources (91).
     EXPECT_EQ(rows,
               (QStringList{QStringLiteral("IDE.TXT 1"), QStringLiteral("ORGAO.TXT 2"),
                            QStringLiteral("ISI0315.TXT 2"), QStringLiteral("UOC0315.TXT 7"),
@@ -183,9 +190,13 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
                            QStringLiteral("EXT0315.TXT 23"), QStringLiteral("AEX0315.TXT 7"),
                            QStringLiteral("OPS0315.TXT 36"), QStringLiteral("AOP0315.TXT 5"),
                            QStringLiteral("RSP0315.TXT 5"),
-                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("PCT0315.TXT 46"),
+                           QStringLiteral("CON0315.TXT 9"), QStringLiteral("CVC0315.TXT 1"),
+                           QStringLiteral("ECL0315.TXT 1"), QStringLiteral("DFR0315.TXT 1"),
+                           QStringLiteral("DIC0315.TXT 1"), QStringLiteral("DCL0315.TXT 1"),
+                           QStringLiteral("PAR0315.TXT 1"), QStringLiteral("PCT0315.TXT 46"),
                            QStringLiteral("TRB0315.TXT 5"), QStringLiteral("TFR0315.TXT 3"),
-                           QStringLiteral("ABL0315.TXT 18"), QStringLiteral("ARP0315.TXT 5"),
+                           QStringLiteral("AAL0315.TXT 2"), QStringLiteral("ABL0315.TXT 18"),
+                           QStringLiteral("ARP0315.TXT 5"), QStringLiteral("DMR0315.TXT 4"),
                            QStringLiteral("DSI0315.TXT 10"), QStringLiteral("HBL0315.TXT 9"),
                            QStringLiteral("HML0315.TXT 15"), QStringLiteral("JGL0315.TXT 24"),
                            QStringLiteral("LNC0315.TXT 166"), QStringLiteral("PRL0315.TXT 3"),

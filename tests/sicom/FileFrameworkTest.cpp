@@ -82,16 +82,13 @@ TEST(FileRegistryTest, ListsAreDerivedFromTheRegistries)
 {
     EXPECT_EQ(FileRegistry::runOrder(RunType::SubAnnexI).join(u' '),
               QStringLiteral("IDE ORGAO ISI UOC LPP PRO AMP LDO LOC REC DSP"));
-    EXPECT_TRUE(FileRegistry::notWritten(RunType::SubAnnexI).isEmpty());
 
     // The vetoed balance sheet is in the checklist only.
     const QStringList monthly = FileRegistry::runOrder(RunType::SubAnnexII);
     EXPECT_EQ(monthly.size(), 40);
     EXPECT_FALSE(monthly.contains(QStringLiteral("BLC")));
     EXPECT_EQ(FileRegistry::checklistTexts(RunType::SubAnnexII).size(), 41);
-    EXPECT_EQ(FileRegistry::written(RunType::SubAnnexII).size() +
-                  FileRegistry::notWritten(RunType::SubAnnexII).size(),
-              40);
+    EXPECT_EQ(FileRegistry::find(RunType::SubAnnexII, QStringLiteral("BLC"))->run, nullptr);
     for (const RunType type : {RunType::SubAnnexI, RunType::SubAnnexII}) {
         QStringList codes;
         for (const QString &text : GenerationChoices::checklistTexts(type))
@@ -107,6 +104,20 @@ TEST(FileRegistryTest, ListsAreDerivedFromTheRegistries)
     EXPECT_EQ(FileRegistry::find(RunType::SubAnnexII, QStringLiteral(" orgao "))->fileName({}),
               QStringLiteral("ORGAO"));
     EXPECT_EQ(FileRegistry::find(RunType::SubAnnexII, QStringLiteral("XYZ")), nullptr);
+}
+
+// Both submissions are complete: every file of the run order has the routine that writes it
+// (only the vetoed balance sheet has none), so a run writes every file it is asked for.
+TEST(FileRegistryTest, EveryFileOfTheRunOrderHasItsRoutine)
+{
+    for (const RunType type : {RunType::SubAnnexI, RunType::SubAnnexII}) {
+        QStringList withoutRoutine;
+        for (const QString &code : FileRegistry::runOrder(type))
+            if (!FileRegistry::find(type, code)->run)
+                withoutRoutine << code;
+        EXPECT_TRUE(withoutRoutine.isEmpty())
+            << "without a routine: " << withoutRoutine.join(u' ').toStdString();
+    }
 }
 
 // A routine's file in a folder of its own, with the checklist ticking it.

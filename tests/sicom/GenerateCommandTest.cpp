@@ -109,34 +109,25 @@ TEST_F(GenerateCommandTest, PlanningRunsGiveTheArchiveOrTheFolderAsLastLine)
     EXPECT_EQ(submissions(), 2);
 }
 
-TEST_F(GenerateCommandTest, AMonthAskedForFilesNotWrittenYetIsIncomplete)
+TEST_F(GenerateCommandTest, AMonthWritesEveryFileAskedFor)
 {
     install(preCheckBaseFixture() +
             QStringLiteral("INSERT INTO TCE_ENVIO (UF, EMPRESA, ANO, MES, DTENVIO) "
                            "VALUES ('MS', 1, 2015, 2, '10.03.2015');\n"));
     const QString archive = saida() + QStringLiteral("/BALANCETE/BALANCETE_03.zip");
 
-    // DCL is not written by this version: the run packs what it wrote, names DCL and is no
-    // success.
-    const GerarRun partial = gerar({"--subanexo", "2", "--entidade", "1", "--mes", "03", "--saida",
-                                    saida(), "--arquivos", "IDE,ISI,DCL"});
-    EXPECT_EQ(partial.exitCode, 1) << partial.err.toStdString();
-    EXPECT_FALSE(partial.err.contains(QStringLiteral("Sucesso"))) << partial.err.toStdString();
-    EXPECT_TRUE(partial.err.contains(
-        QStringLiteral("[Atenção] Geração incompleta: os arquivos DCL não foram gerados")))
-        << partial.err.toStdString();
-    ASSERT_FALSE(partial.out.isEmpty());
-    EXPECT_EQ(partial.out.last(), archive);
+    // DCL, submitted with its closing record only, is written and packed like the others: the
+    // month is complete.
+    const GerarRun run = gerar({"--subanexo", "2", "--entidade", "1", "--mes", "03", "--saida",
+                                saida(), "--arquivos", "IDE,ISI,DCL"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("[OK] Arquivos Gerados com Sucesso!")))
+        << run.err.toStdString();
+    ASSERT_FALSE(run.out.isEmpty());
+    EXPECT_EQ(run.out.last(), archive);
     SicomFileValidator validator;
     EXPECT_EQ(validator.checkPath(archive), QStringList());
-    EXPECT_EQ(validator.filesChecked(), 2);
-
-    // Asked only for files it writes, the month is complete.
-    const GerarRun complete = gerar({"--subanexo", "2", "--entidade", "1", "--mes", "03", "--saida",
-                                     saida(), "--arquivos", "IDE,ISI"});
-    EXPECT_EQ(complete.exitCode, 0) << complete.err.toStdString();
-    EXPECT_TRUE(complete.err.contains(QStringLiteral("[OK] Arquivos Gerados com Sucesso!")));
-    EXPECT_FALSE(complete.err.contains(QStringLiteral("incompleta")));
+    EXPECT_EQ(validator.filesChecked(), 3);
 }
 
 TEST_F(GenerateCommandTest, ExitStatusesOfStopsFailuresAndUsage)

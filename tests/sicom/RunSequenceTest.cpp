@@ -7,6 +7,7 @@
 
 #include "common/SicomError.h"
 #include "data/Sql.h"
+#include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/OutputFolderLock.h"
 #include "sicom/RecordWriter.h"
@@ -455,15 +456,20 @@ TEST_F(MonthlyRunTest, AMonthWithoutPaymentProblemsRunsToTheEnd)
 
     EXPECT_EQ(result.outcome, RunSequence::Outcome::Finished);
     EXPECT_TRUE(observer.questions.isEmpty());
-    // Every file was ticked and this version writes only some: never a success.
-    EXPECT_FALSE(result.notWritten.isEmpty());
-    EXPECT_FALSE(result.notWritten.contains(QStringLiteral("IDE")));
+    // Every file was ticked: each one the registry writes is in the file list, those submitted
+    // with their closing record only as well.
+    QStringList listed;
+    for (const FileListRow &row : observer.fileRows)
+        listed << row.caption;
+    for (const FileRoutine &file : FileRegistry::written(RunType::SubAnnexII))
+        EXPECT_TRUE(listed.contains(file.fileName(state) + QStringLiteral(".TXT")))
+            << file.name.toStdString();
+    EXPECT_TRUE(listed.contains(QStringLiteral("DCL0315.TXT")));
+    // The end of the run follows the log alone.
     const QStringList shown = messageTexts(observer);
-    EXPECT_TRUE(shown.contains(QStringLiteral("Atenção: ") +
-                               RunSequenceMessages::geracaoIncompleta(result.notWritten)))
+    EXPECT_TRUE(shown.contains(QStringLiteral("ERRO: ") + RunSequenceMessages::arquivosComErro()))
         << shown.join('\n').toStdString();
     EXPECT_FALSE(shown.join(u'\n').contains(RunSequenceMessages::arquivosGeradosComSucesso()));
-    EXPECT_FALSE(shown.join(u'\n').contains(QStringLiteral("Concluido com Sucesso")));
     EXPECT_TRUE(QFileInfo(monthly()).isDir());
     EXPECT_EQ(state.ArqZIP, QStringLiteral("BALANCETE_03"));
     EXPECT_EQ(state.DescrANX, QStringLiteral("ANEXO II"));

@@ -964,8 +964,7 @@ void TFrmGeraSicom::showMessage(const QString &text, const QString &title, Messa
         (text == RunSequenceMessages::arquivosGeradosComSucesso() ||
          text == RunSequenceMessages::sucessoComAdvertencias() ||
          text == RunSequenceMessages::arquivosComErro() ||
-         text == RunSequenceMessages::saldosDivergentes() ||
-         text.startsWith(RunSequenceMessages::geracaoIncompleta({}).section(u':', 0, 0)));
+         text == RunSequenceMessages::saldosDivergentes());
     const QString output = endOfRun ? outputText() : QString();
     m_context.interaction().showMessage(
         output.isEmpty() ? text : text + QStringLiteral("\r\r") + output, title, kind);

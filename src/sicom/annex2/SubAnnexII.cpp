@@ -7,6 +7,7 @@
 #include "sicom/annex2/BudgetChangeFiles.h"
 #include "sicom/annex2/CarriedOverFiles.h"
 #include "sicom/annex2/CommitmentFiles.h"
+#include "sicom/annex2/ComplementaryFiles.h"
 #include "sicom/annex2/ContractFiles.h"
 #include "sicom/annex2/ExtraBudgetaryFiles.h"
 #include "sicom/annex2/IdentificationFiles.h"
@@ -19,7 +20,8 @@ namespace SubAnnexII {
 
 namespace {
 
-// A monthly file this version does not write yet: named code + MesAno.
+// A file of the checklist without a routine, named code + MesAno: only the vetoed balance
+// sheet. Every file of the run order has its routine (FileFrameworkTest checks it).
 FileRoutine pending(const char *code, const char *title)
 {
     return FileRoutine::make(QString::fromLatin1(code), FileNameRule::CodeMesAno,
@@ -124,12 +126,24 @@ const QList<FileRoutine> &routines()
                                ContractLayouts::prorrogacao(), ContractLayouts::valores(),
                                ContractLayouts::rescisao()},
                               &ANEXO_II_CON),
-            pending("CVC", "ARQUIVO DOS VEÍCULOS E CONSUMO DE COMBUSTÍVEL"),
-            pending("ECL", "ARQUIVO DO ESTOQUE DE COMBUSTÍVEIS E LUBRIFICANTES"),
-            pending("DFR", "ARQUIVO DO DETALHAMENTO DA FONTE DE RECURSO"),
-            pending("DIC", "ARQUIVO DA DÍVIDA CONSOLIDADA"),
-            pending("DCL", "ARQUIVO DOS DADOS COMPLEMENTARES À LRF"),
-            pending("PAR", "ARQUIVO DA PROJEÇÃO ATUARIAL DO RPPS"),
+            FileRoutine::make(QStringLiteral("CVC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS VEÍCULOS E CONSUMO DE COMBUSTÍVEL"),
+                              {ComplementaryLayouts::cvc()}, &ANEXO_II_CVC),
+            FileRoutine::make(QStringLiteral("ECL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO ESTOQUE DE COMBUSTÍVEIS E LUBRIFICANTES"),
+                              {ComplementaryLayouts::ecl()}, &ANEXO_II_ECL),
+            FileRoutine::make(QStringLiteral("DFR"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DO DETALHAMENTO DA FONTE DE RECURSO"),
+                              {ComplementaryLayouts::dfr()}, &ANEXO_II_DFR),
+            FileRoutine::make(QStringLiteral("DIC"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DA DÍVIDA CONSOLIDADA"),
+                              {ComplementaryLayouts::dic()}, &ANEXO_II_DIC),
+            FileRoutine::make(QStringLiteral("DCL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS DADOS COMPLEMENTARES À LRF"),
+                              {ComplementaryLayouts::dcl()}, &ANEXO_II_DCL),
+            FileRoutine::make(QStringLiteral("PAR"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DA PROJEÇÃO ATUARIAL DO RPPS"),
+                              {ComplementaryLayouts::par()}, &ANEXO_II_PAR),
             FileRoutine::make(QStringLiteral("PCT"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DO PLANO DE CONTAS"),
                               {AccountingEntryLayouts::pct10(), AccountingEntryLayouts::pct11(),
@@ -143,7 +157,9 @@ const QList<FileRoutine> &routines()
                 QStringLiteral("TFR"), FileNameRule::CodeMesAno,
                 QStringLiteral("TRANSFERÊNCIA DE FONTES DE RECURSOS NAS CONTAS BANCÁRIAS"),
                 {TransferLayouts::tfr10(), TransferLayouts::tfr11()}, &ANEXO_II_TFR),
-            pending("AAL", "ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
+            FileRoutine::make(QStringLiteral("AAL"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DAS ALTERAÇÕES DE ÓRGÃO E UNIDADE"),
+                              {ComplementaryLayouts::aal()}, &ANEXO_II_AAL),
             FileRoutine::make(QStringLiteral("ABL"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DE ABERTURA DA LICITAÇÃO"), {B::abl(), B::ablPesquisa(), B::ablItem()},
                               &ANEXO_II_ABL),
@@ -151,7 +167,9 @@ const QList<FileRoutine> &routines()
                               QStringLiteral("ARQUIVO DAS ADESÕES A REGISTRO DE PREÇOS"),
                               {AdhesionLayouts::arp(), AdhesionLayouts::arpPesquisa()},
                               &ANEXO_II_ARP),
-            pending("DMR", "ARQUIVO DOS DECRETOS MUNICIPAIS REGULAMENTADORES"),
+            FileRoutine::make(QStringLiteral("DMR"), FileNameRule::CodeMesAno,
+                              QStringLiteral("ARQUIVO DOS DECRETOS MUNICIPAIS REGULAMENTADORES"),
+                              {ComplementaryLayouts::dmr()}, &ANEXO_II_DMR),
             FileRoutine::make(QStringLiteral("DSI"), FileNameRule::CodeMesAno,
                               QStringLiteral("ARQUIVO DAS DISPENSAS E INEXIGIBILIDADES"),
                               {AdhesionLayouts::dsi(), AdhesionLayouts::dsiResponsavel(),

@@ -5,8 +5,8 @@
 #include <QList>
 
 // The registry of the monthly submission "SUBANEXO II - BALANCETES": every file in the run
-// order, with its name rule, checklist title, layouts and routine (none while this version does
-// not write the file). The balance-sheet file BLC was vetoed: it stays in the checklist only.
+// order, with its name rule, checklist title, layouts and routine. The balance-sheet file BLC
+// was vetoed: it stays in the checklist only, without a routine.
 namespace SubAnnexII {
 
 const QList<FileRoutine> &routines();
