@@ -181,12 +181,21 @@ const char *const TotaisOrdemEmpenhoSql =
     "= E.FICHA WHERE" MES_ANO("A.DTLAN") "AND B.EMPRESA = ? AND A.VALOR > 0" SEM_COMPENSACAO
     "AND A.ORDPG IS NOT NULL AND A.NEMPG IS NOT NULL GROUP BY A.ORDPG, A.NEMPG";
 
-// OPS, a cheque: the month's total of its number (W3). Bound: month, entity, cheque number.
-const char *const TotalChequeSql =
-    "SELECT CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM RATEIO_PAGAMENTO A "
+// OPS, the cheques: the month's total of each number (W3). Bound: month, entity.
+const char *const TotaisChequeSql =
+    "SELECT A.CHEQN, CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM RATEIO_PAGAMENTO A "
     "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS B ON B.FICHA = E.FICHA "
     "INNER JOIN DESCON H ON H.CONTA = A.CONTA WHERE" MES_ANO("A.DTLAN") "AND B.EMPRESA = ? "
-    "AND A.VALOR > 0" SEM_COMPENSACAO "AND A.CHEQN = ?";
+    "AND A.VALOR > 0" SEM_COMPENSACAO "AND A.CHEQN IS NOT NULL GROUP BY A.CHEQN";
+
+// A cheque number as the database compares it: trailing blanks do not count.
+QString chaveCheque(const QString &numero)
+{
+    qsizetype n = numero.size();
+    while (n > 0 && numero.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return numero.left(n);
+}
 
 // OPS: the deductions of the orders compensated as budget revenue, by commitment number and
 // order. Bound: month, entity.
@@ -753,16 +762,18 @@ private:
         }
     }
 
-    // The month's total of a cheque number, asked once per number.
+    // The month's total of a cheque number; every number's is read at the first cheque.
     Money totalCheque(const QString &cheque)
     {
-        const auto it = m_cheques.constFind(cheque);
-        if (it != m_cheques.constEnd())
-            return *it;
-        const Money total = scalarMoney(m_ctx, sql(TotalChequeSql),
-                                        {m_ctx.state.mes, m_ctx.state.entidade, cheque});
-        m_cheques.insert(cheque, total);
-        return total;
+        if (!m_chequesLidos) {
+            m_chequesLidos = true;
+            const ResultSet rows = Sql::select(m_ctx.db, sql(TotaisChequeSql),
+                                               {m_ctx.state.mes, m_ctx.state.entidade});
+            for (int i = 0; i < rows.size(); ++i)
+                m_cheques.insert(chaveCheque(rows.text(i, QStringLiteral("CHEQN"))),
+                                 rows.money(i, QStringLiteral("VLDOCUMENTO")));
+        }
+        return m_cheques.value(chaveCheque(cheque));
     }
 
     void retencoes(Tipo tipo, const QString &tipoTexto, const FieldValues &key,
@@ -819,7 +830,8 @@ private:
     RunContext &m_ctx;
     SicomFile &m_file;
     Money m_vlCaixa;
-    QHash<QString, Money> m_cheques;
+    QHash<QString, Money> m_cheques; // by number
+    bool m_chequesLidos = false;
     QHash<qint64, Money> m_totalOrdem;
     QHash<QPair<qint64, qint64>, Money> m_totalOrdemEmpenho; // by order and commitment
     QHash<QPair<qint64, qint64>, Money> m_desconto;          // by order and commitment
