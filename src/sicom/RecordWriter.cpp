@@ -170,7 +170,9 @@ void RecordWriter::GravaLinha(const QString &Linha)
     text.replace(u'\r', u' ').replace(u'\n', u' ');
     errno = 0;
     const QByteArray bytes = toWindows1252(text) + QByteArrayLiteral("\r\n");
-    if (m_file.write(bytes) != bytes.size() || !m_file.flush())
+    // Buffered: the file lives under a temporary name until Fechar_Arquivo flushes, syncs and
+    // checks it, so a line the disk refuses fails here or there, never in a short file.
+    if (m_file.write(bytes) != bytes.size())
         throw SicomError(QStringLiteral("Erro ao gravar o arquivo \"%1\": %2.")
                              .arg(QDir::toNativeSeparators(filePath()), reason(m_file)),
                          m_file.fileName() + QStringLiteral(": ") + m_file.errorString());

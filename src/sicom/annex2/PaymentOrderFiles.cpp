@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QPair>
+#include <QStringList>
 
 namespace Msg = PaymentOrderMessages;
 namespace L = PaymentOrderLayouts;
@@ -139,11 +141,11 @@ const char *const OpsLiquidacoesRestosSql =
     "NUMLIQ_PROC END AS NUMLIQ, DATALIQUIDA, VLLIQUIDACAO, CAST(SUM(VLOPVINCULADOLIQUIDACAO) AS "
     "NUMERIC(14,2)) AS VLOPVINCULADOLIQUIDACAO FROM TABRESTOS GROUP BY 1, 2, 3, 4 ORDER BY 2, 3";
 
-// The liquidation of a carried-over payable as entered by hand. Bound: entity, commitment
-// number, order.
-const char *const LiquidacaoRestosSql =
-    "SELECT FIRST 1 NUMLIQ, DATALIQ, VALORLIQ FROM TCEMS_LIQRESTOS WHERE EMPRESA = ? AND "
-    "NUMEMP = ? AND NUMOP = ? ORDER BY NUMLIQ";
+// The liquidations of carried-over payables as entered by hand; the first by number of a
+// commitment and order replaces every liquidation of its record 11. Bound: entity.
+const char *const LiquidacoesRestosManuaisSql =
+    "SELECT NUMEMP, NUMOP, NUMLIQ, DATALIQ, VALORLIQ FROM TCEMS_LIQRESTOS WHERE EMPRESA = ? "
+    "ORDER BY NUMEMP, NUMOP, NUMLIQ";
 
 // OPS, records 12 and 13: the order's movement per bank account, fund source and document.
 // %1: the bank-account key fragment; %2: the kind's filter (W1); %3: the amount (the rows'
@@ -166,27 +168,44 @@ const char *const MovimentoRe = " AND A.VALOR > 0 AND B.BALCO LIKE '3211%' AND A
 const char *const MovimentoEx = " AND A.VALOR > 0 AND " FILTRO_EX " AND A.ORDPG = ? %1 ";
 
 // OPS, the document of a record 12 that is neither cash nor a cheque: the order's total of the
-// month (W2). %1: the kind's filter. Bound: month, entity, order [, commitment].
-const char *const TotalOrdemSql =
-    "SELECT CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM RATEIO_PAGAMENTO A "
+// month (W2), for every order at once; the extra-budgetary ones by order and commitment. Bound:
+// month, entity.
+const char *const TotaisOrdemSql =
+    "SELECT A.ORDPG, CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM RATEIO_PAGAMENTO A "
     "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS B ON B.FICHA = E.FICHA "
-    "WHERE" MES_ANO("A.DTLAN") "AND B.EMPRESA = ? %1" SEM_COMPENSACAO;
+    "WHERE" MES_ANO("A.DTLAN") "AND B.EMPRESA = ? AND A.VALOR > 0" SEM_COMPENSACAO
+    "AND A.ORDPG IS NOT NULL GROUP BY A.ORDPG";
+const char *const TotaisOrdemEmpenhoSql =
+    "SELECT A.ORDPG, A.NEMPG, CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM "
+    "RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS B ON B.FICHA "
+    "= E.FICHA WHERE" MES_ANO("A.DTLAN") "AND B.EMPRESA = ? AND A.VALOR > 0" SEM_COMPENSACAO
+    "AND A.ORDPG IS NOT NULL AND A.NEMPG IS NOT NULL GROUP BY A.ORDPG, A.NEMPG";
 
-// OPS, a cheque: the month's total of its number (W3). Bound: month, entity, cheque number.
-const char *const TotalChequeSql =
-    "SELECT CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM RATEIO_PAGAMENTO A "
+// OPS, the cheques: the month's total of each number (W3). Bound: month, entity.
+const char *const TotaisChequeSql =
+    "SELECT A.CHEQN, CAST(SUM(A.VALOR) AS NUMERIC(14,2)) AS VLDOCUMENTO FROM RATEIO_PAGAMENTO A "
     "INNER JOIN DESPES E ON E.PKEMP = A.PKEMP INNER JOIN DESDIS B ON B.FICHA = E.FICHA "
     "INNER JOIN DESCON H ON H.CONTA = A.CONTA WHERE" MES_ANO("A.DTLAN") "AND B.EMPRESA = ? "
-    "AND A.VALOR > 0" SEM_COMPENSACAO "AND A.CHEQN = ?";
+    "AND A.VALOR > 0" SEM_COMPENSACAO "AND A.CHEQN IS NOT NULL GROUP BY A.CHEQN";
 
-// OPS: the deductions of an order compensated as budget revenue. Bound: month, entity,
-// commitment number, order.
-const char *const DescontoOrcamentarioSql =
-    "SELECT CAST(COALESCE(SUM(A.VALOR), 0) AS DECIMAL(18,2)) AS TOTAL FROM DESCSUB A INNER JOIN "
-    "SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB INNER JOIN DESPES C ON C.PKEMP = "
-    "A.PKEMP INNER JOIN RECDIS E ON E.FICHA = A.FICHA INNER JOIN ORDPAG I ON I.ORDPG = B.ORDPG "
-    "WHERE" MES_ANO("I.DTPAG") "AND E.EMPRESA = ? AND CAST(A.VALOR AS NUMERIC(14,2)) > 0 AND "
-    "C.NEMPG = ? AND B.ORDPG = ? AND A.COMP = 'S' AND E.EXTRA = 'N'";
+// A cheque number as the database compares it: trailing blanks do not count.
+QString chaveCheque(const QString &numero)
+{
+    qsizetype n = numero.size();
+    while (n > 0 && numero.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return numero.left(n);
+}
+
+// OPS: the deductions of the orders compensated as budget revenue, by commitment number and
+// order. Bound: month, entity.
+const char *const DescontosOrcamentariosSql =
+    "SELECT C.NEMPG, B.ORDPG, CAST(COALESCE(SUM(A.VALOR), 0) AS DECIMAL(18,2)) AS TOTAL FROM "
+    "DESCSUB A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB INNER JOIN "
+    "DESPES C ON C.PKEMP = A.PKEMP INNER JOIN RECDIS E ON E.FICHA = A.FICHA INNER JOIN ORDPAG I "
+    "ON I.ORDPG = B.ORDPG WHERE" MES_ANO("I.DTPAG") "AND E.EMPRESA = ? AND CAST(A.VALOR AS "
+    "NUMERIC(14,2)) > 0 AND A.COMP = 'S' AND E.EXTRA = 'N' AND C.NEMPG IS NOT NULL GROUP BY "
+    "C.NEMPG, B.ORDPG";
 
 // Record 14: the withholdings of an order. %1: the kind of withholding; %2: the amount; %3:
 // the filters after month and entity.
@@ -470,6 +489,7 @@ public:
         const RunState &s = m_ctx.state;
         m_vlCaixa = scalarMoney(m_ctx, sql(CaixaSql), {s.mes, s.entidade});
         avisoCheques();
+        leTotais();
 
         QString elemento = QStringLiteral("SUBSTRING(REPLACE(E.CATEC_ANT, '.', '') FROM 1 FOR 6)");
         QString subElemento =
@@ -498,6 +518,48 @@ public:
     }
 
 private:
+    // The month's totals every order asks for, read once for the file and kept by order.
+    void leTotais()
+    {
+        const QVariantList params{m_ctx.state.mes, m_ctx.state.entidade};
+        ResultSet rows = Sql::select(m_ctx.db, sql(TotaisOrdemSql), params);
+        for (int i = 0; i < rows.size(); ++i)
+            m_totalOrdem.insert(rows.value(i, QStringLiteral("ORDPG")).toLongLong(),
+                                rows.money(i, QStringLiteral("VLDOCUMENTO")));
+        rows = Sql::select(m_ctx.db, sql(TotaisOrdemEmpenhoSql), params);
+        for (int i = 0; i < rows.size(); ++i)
+            m_totalOrdemEmpenho.insert({rows.value(i, QStringLiteral("ORDPG")).toLongLong(),
+                                        rows.value(i, QStringLiteral("NEMPG")).toLongLong()},
+                                       rows.money(i, QStringLiteral("VLDOCUMENTO")));
+        rows = Sql::select(m_ctx.db, sql(DescontosOrcamentariosSql), params);
+        for (int i = 0; i < rows.size(); ++i)
+            m_desconto.insert({rows.value(i, QStringLiteral("ORDPG")).toLongLong(),
+                               rows.value(i, QStringLiteral("NEMPG")).toLongLong()},
+                              rows.money(i, QStringLiteral("TOTAL")));
+    }
+
+    // The liquidation of a carried-over payable entered by hand for a commitment and order:
+    // the table is read once, at the first carried-over order.
+    const QStringList *liquidacaoManual(qint64 empenho, qint64 ordem)
+    {
+        if (!m_manuaisLidos) {
+            m_manuaisLidos = true;
+            const ResultSet rows =
+                Sql::select(m_ctx.db, sql(LiquidacoesRestosManuaisSql), {m_ctx.state.entidade});
+            for (int i = 0; i < rows.size(); ++i) {
+                const QPair<qint64, qint64> chave{
+                    rows.value(i, QStringLiteral("NUMEMP")).toLongLong(),
+                    rows.value(i, QStringLiteral("NUMOP")).toLongLong()};
+                if (!m_manuais.contains(chave))
+                    m_manuais.insert(chave, {rows.text(i, QStringLiteral("NUMLIQ")),
+                                             rows.text(i, QStringLiteral("DATALIQ")),
+                                             rows.text(i, QStringLiteral("VALORLIQ"))});
+            }
+        }
+        const auto it = m_manuais.constFind({empenho, ordem});
+        return it == m_manuais.constEnd() ? nullptr : &*it;
+    }
+
     // The cheque numbers without a digit, when "teste.crc" asks for them.
     void avisoCheques()
     {
@@ -603,13 +665,11 @@ private:
             QString data = rows.text(i, QStringLiteral("DATALIQUIDA"));
             QString valor = rows.text(i, QStringLiteral("VLLIQUIDACAO"));
             if (tipo == Tipo::RE) {
-                const ResultSet manual =
-                    Sql::select(m_ctx.db, sql(LiquidacaoRestosSql),
-                                {s.entidade, nroEmpenho.toLongLong(), nroOp.toLongLong()});
-                if (!manual.isEmpty()) {
-                    numero = manual.text(0, QStringLiteral("NUMLIQ"));
-                    data = manual.text(0, QStringLiteral("DATALIQ"));
-                    valor = manual.text(0, QStringLiteral("VALORLIQ"));
+                if (const QStringList *manual =
+                        liquidacaoManual(nroEmpenho.toLongLong(), nroOp.toLongLong())) {
+                    numero = manual->at(0);
+                    data = manual->at(1);
+                    valor = manual->at(2);
                 }
             }
             m_file.write(L::ops11(),
@@ -660,17 +720,9 @@ private:
 
         // The order's total of the month, the document of every row that is neither cash nor
         // a cheque (once per document, however many payment rows it groups).
-        const QString filtroTotal = tipo == Tipo::EX
-                                        ? QStringLiteral(" AND A.VALOR > 0 AND A.ORDPG = ? AND "
-                                                         "A.NEMPG = ? ")
-                                        : QStringLiteral(" AND A.VALOR > 0 AND A.ORDPG = ? ");
-        QVariantList totalParams{s.mes, s.entidade, ordem};
-        if (tipo == Tipo::EX)
-            totalParams << empenho;
-        const Money totalOrdem =
-            scalarMoney(ctx, sql(TotalOrdemSql).arg(filtroTotal), totalParams);
-        const Money desconto = scalarMoney(ctx, sql(DescontoOrcamentarioSql),
-                                           {s.mes, s.entidade, empenho, ordem});
+        const Money totalOrdem = tipo == Tipo::EX ? m_totalOrdemEmpenho.value({ordem, empenho})
+                                                  : m_totalOrdem.value(ordem);
+        const Money desconto = m_desconto.value({ordem, empenho});
         bool descontoSomado = false;
 
         for (int i = 0; i < rows.size(); ++i) {
@@ -710,16 +762,18 @@ private:
         }
     }
 
-    // The month's total of a cheque number, asked once per number.
+    // The month's total of a cheque number; every number's is read at the first cheque.
     Money totalCheque(const QString &cheque)
     {
-        const auto it = m_cheques.constFind(cheque);
-        if (it != m_cheques.constEnd())
-            return *it;
-        const Money total = scalarMoney(m_ctx, sql(TotalChequeSql),
-                                        {m_ctx.state.mes, m_ctx.state.entidade, cheque});
-        m_cheques.insert(cheque, total);
-        return total;
+        if (!m_chequesLidos) {
+            m_chequesLidos = true;
+            const ResultSet rows = Sql::select(m_ctx.db, sql(TotaisChequeSql),
+                                               {m_ctx.state.mes, m_ctx.state.entidade});
+            for (int i = 0; i < rows.size(); ++i)
+                m_cheques.insert(chaveCheque(rows.text(i, QStringLiteral("CHEQN"))),
+                                 rows.money(i, QStringLiteral("VLDOCUMENTO")));
+        }
+        return m_cheques.value(chaveCheque(cheque));
     }
 
     void retencoes(Tipo tipo, const QString &tipoTexto, const FieldValues &key,
@@ -760,9 +814,15 @@ private:
     // A commitment of before 2013 whose second classification is missing.
     void verificaDotacao(const QString &nroEmpenho)
     {
-        const ResultSet rows = Sql::select(m_ctx.db, sql(DotacaoAntigaSql),
-                                           {m_ctx.state.entidade, nroEmpenho.toLongLong()});
-        if (rows.isEmpty() || Funcoes::Empty(rows.text(0, QStringLiteral("CATEC_ANT2"))))
+        auto it = m_dotacaoFaltando.constFind(nroEmpenho);
+        if (it == m_dotacaoFaltando.constEnd()) {
+            const ResultSet rows = Sql::select(m_ctx.db, sql(DotacaoAntigaSql),
+                                               {m_ctx.state.entidade, nroEmpenho.toLongLong()});
+            it = m_dotacaoFaltando.insert(
+                nroEmpenho,
+                rows.isEmpty() || Funcoes::Empty(rows.text(0, QStringLiteral("CATEC_ANT2"))));
+        }
+        if (*it)
             m_ctx.warning({Msg::itemDotacao2012(), Msg::dotacao2012(nroEmpenho),
                            Msg::resolverDotacao2012()});
     }
@@ -770,7 +830,14 @@ private:
     RunContext &m_ctx;
     SicomFile &m_file;
     Money m_vlCaixa;
-    QHash<QString, Money> m_cheques;
+    QHash<QString, Money> m_cheques; // by number
+    bool m_chequesLidos = false;
+    QHash<qint64, Money> m_totalOrdem;
+    QHash<QPair<qint64, qint64>, Money> m_totalOrdemEmpenho; // by order and commitment
+    QHash<QPair<qint64, qint64>, Money> m_desconto;          // by order and commitment
+    QHash<QPair<qint64, qint64>, QStringList> m_manuais;     // by commitment and order
+    bool m_manuaisLidos = false;
+    QHash<QString, bool> m_dotacaoFaltando; // by commitment number, asked once each
 };
 
 // ---- AOP -------------------------------------------------------------------------------------
