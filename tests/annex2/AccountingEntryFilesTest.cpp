@@ -126,7 +126,9 @@ TEST_F(AccountingEntryFilesTest, LncOfMarchCarriesTheKeysOfTheFiles)
 
     // Revenue R7 keyed by REC, commitment 55 by EMP (not OPS), the adjustment AJ1 by no file
     // (150 zeros), the asset entry by no file; the adjustment's cash account debited and
-    // credited in two records 11, its unrelated account logged and left out.
+    // credited in two records 11, its unrelated account logged and left out; the same key and
+    // event on the 27th an entry of its own with only its lines; the other entity's line of
+    // revenue R7 on the same day in no entry.
     ANEXO_II_LNC(c);
     EXPECT_TRUE(producedAsExpected(QStringLiteral("LNC0315.TXT")));
     EXPECT_TRUE(inLayouts(QStringLiteral("LNC"), QStringLiteral("LNC0315.TXT")));
@@ -207,7 +209,7 @@ TEST_F(AccountingEntryFilesTest, EntriesNotLoadedKeyNothing)
     vincularArquivos(c);
     AccountingEntries::loadForRun(c);
     EXPECT_TRUE(c.entries().keys().isEmpty());
-    EXPECT_EQ(c.entries().lines().size(), 10);
+    EXPECT_EQ(c.entries().lines().size(), 12);
     AccountingEntries::releaseForRun(c);
     EXPECT_FALSE(c.entries().loaded());
 }

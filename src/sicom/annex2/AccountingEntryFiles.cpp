@@ -82,13 +82,13 @@ const char *const PctNaturezaSql =
 #define LNC_NATUREZA                                                                               \
     "  case     when C.debit > 0 then 'D'     when C.credi > 0 then 'C'   end AS natLancamento, "
 // The entries of the entity in the month whose accounts are related to the court's chart and
-// reported from the month.
+// reported from the month. The month is bound as its first and last days, which the index on
+// (UG, DATAE) serves.
 #define LNC_LANCAMENTOS_DE                                                                         \
     "FROM   CONDIA_TCE C   INNER JOIN CONPLA_TCE P ON P.BALCO = C.BALCO   INNER JOIN TABEMPRESA "  \
-    "E ON E.EMPRESA = C.UG WHERE   ( C.UG = ? )   AND ( Extract(Year from C.datae) || "            \
-    "Lpad(Extract(month from C.datae), 2, '0') = ? )   AND ( P.Codigo_TCE IS NOT NULL )   AND ( "  \
-    "P.CODIGO_TCE <> '')        AND ( P.ENVIADO_TCE <> 'N' )  AND (CAST(? AS VARCHAR(2)) >= "      \
-    "P.ENVIADO_TCE ) "
+    "E ON E.EMPRESA = C.UG WHERE   ( C.UG = ? )   AND ( C.datae BETWEEN ? AND ? )   AND ( "       \
+    "P.Codigo_TCE IS NOT NULL )   AND ( P.CODIGO_TCE <> '')        AND ( P.ENVIADO_TCE <> 'N' )  " \
+    "AND (CAST(? AS VARCHAR(2)) >= P.ENVIADO_TCE ) "
 #define LNC_TIPO                                                                                   \
     "  CASE     WHEN C.ie IN(0,1,2,3) then '1'     WHEN C.ie IN(4)       then '2'   ELSE '3'   "   \
     "END AS tipoLancamento, "
@@ -110,6 +110,31 @@ const char *const AberturaDetalheSql =
     "C.Chave IS NULL AND C.Evento IS NULL   AND C.UG = ?  AND ((P.ENVIADO_TCE IS NULL) OR ( "
     "P.ENVIADO_TCE <> 'N' ))   group by 1,2,3,4 ORDER BY 1, 4 DESC";
 
+// Passes 2 and 3 read the history, the accounts and the detail of all the month's entries at
+// once, each row led by the entry it belongs to (its key, event and date: the first three
+// columns), and the routine hands each entry its own rows. KEY is the column that identifies an
+// entry: CHAVE in pass 2, CODIGO_PAT in pass 3.
+#define LNC_GRUPO(KEY) "C." KEY " AS GRUPO_CHAVE, C.EVENTO AS GRUPO_EVENTO, C.DATAE AS GRUPO_DATA, "
+#define LNC_DO_MES(KEY)                                                                            \
+    "C.UG = ? AND C.DATAE BETWEEN ? AND ? AND C." KEY " IS NOT NULL AND C.EVENTO IS NOT NULL "
+// The first journal line of each entry: its sequence number and its history.
+#define LNC_HISTORICO(KEY)                                                                         \
+    "SELECT " LNC_GRUPO(KEY) "C.SEQUENCIA, Substring(C.DISCRI from 1 for 1000) as HISTORICO "     \
+    "FROM ConDia_TCE C INNER JOIN (SELECT MIN(C.SEQUENCIA) AS PRIMEIRA FROM ConDia_TCE C WHERE "   \
+    LNC_DO_MES(KEY) "GROUP BY C." KEY ", C.EVENTO, C.DATAE) M ON M.PRIMEIRA = C.SEQUENCIA "        \
+    "ORDER BY C.SEQUENCIA"
+// The accounts of each entry's lines, in line order.
+#define LNC_CONTAS(KEY)                                                                            \
+    "SELECT " LNC_GRUPO(KEY) "P.balco as codConta, P.CODIGO_TCE AS CODIGO_TCE FROM CONDIA_TCE C " \
+    "INNER JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE " LNC_DO_MES(KEY)                          \
+    " AND ((P.ENVIADO_TCE IS NULL) OR (P.ENVIADO_TCE <> 'N')) ORDER BY C.SEQUENCIA"
+// Each entry's amounts by account and nature, debits before credits of one account.
+#define LNC_DETALHE(KEY)                                                                           \
+    "SELECT " LNC_GRUPO(KEY) "P.balco AS codConta, " LNC_ATRIBUTO LNC_NATUREZA LNC_SOMAS           \
+    "FROM   CONDIA_TCE C   INNER JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE " LNC_DO_MES(KEY)   \
+    " AND ( P.Codigo_TCE IS NOT NULL )   AND ( P.CODIGO_TCE <> '')        AND ( P.ENVIADO_TCE "   \
+    "<> 'N' ) group by 1,2,3,4,5,6 ORDER BY 1, 2, 3, 4, 6 DESC"
+
 // Pass 2, every month: the entries with a key and an event, but the event "5.R.006"; one per
 // key, event, date and kind, in date and key order.
 const char *const LancamentosSql =
@@ -117,21 +142,9 @@ const char *const LancamentosSql =
     "AS Evento,   C.datae    AS dataRegistro, " LNC_TIPO LNC_SOMAS LNC_LANCAMENTOS_DE
     "  and ( C.Chave      IS NOT NULL )   and ( C.Evento     IS NOT NULL )   and ( C.Evento     "
     "<> '5.R.006' ) group by 1,2,3,4,5,6 ORDER BY 5, 3, 4, 6";
-// The first journal line of an entry: its date, then its sequence number.
-const char *const LancamentoHistoricoSql =
-    "SELECT   FIRST 1 SEQUENCIA, Substring(DISCRI from 1 for 1000) as HISTORICO FROM ConDia_TCE "
-    "WHERE CHAVE  = ?   AND EVENTO = ?   AND DATAE  = ?   AND UG = ?  ORDER BY DATAE, SEQUENCIA";
-const char *const LancamentoContasSql =
-    "SELECT P.balco      as codConta,         P.CODIGO_TCE AS CODIGO_TCE  FROM CONDIA_TCE C "
-    "INNER JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE C.Chave  = ?  AND C.Evento = ?  AND "
-    "C.DATAE  = ?   AND C.UG = ?  AND ((P.ENVIADO_TCE IS NULL) OR (P.ENVIADO_TCE <> 'N')) ORDER "
-    "BY C.SEQUENCIA";
-#define LNC_DETALHE(CHAVE)                                                                         \
-    "SELECT   P.balco AS codConta, " LNC_ATRIBUTO LNC_NATUREZA LNC_SOMAS                            \
-    "FROM   CONDIA_TCE C   INNER JOIN CONPLA_TCE P ON P.BALCO = C.BALCO WHERE " CHAVE " = ?  AND " \
-    "C.Evento = ?  AND ( P.Codigo_TCE IS NOT NULL )   AND ( P.CODIGO_TCE <> '')        AND ( "     \
-    "P.ENVIADO_TCE <> 'N' )     AND C.DATAE  = ?   AND C.UG = ?  group by 1,2,3 ORDER BY 1, 3 DESC"
-const char *const LancamentoDetalheSql = LNC_DETALHE("C.Chave ");
+const char *const LancamentoHistoricoSql = LNC_HISTORICO("CHAVE");
+const char *const LancamentoContasSql = LNC_CONTAS("CHAVE");
+const char *const LancamentoDetalheSql = LNC_DETALHE("CHAVE");
 
 // Pass 3, every month: the event "5.R.006", keyed by CODIGO_PAT.
 const char *const PatrimonioSql =
@@ -139,11 +152,8 @@ const char *const PatrimonioSql =
     "C.Evento   AS Evento,   C.datae    AS dataRegistro, " LNC_TIPO LNC_SOMAS LNC_LANCAMENTOS_DE
     "  and ( C.Chave      IS NOT NULL )   and ( C.Evento     = '5.R.006' ) group by 1,2,3,4,5,6 "
     "ORDER BY 5, 3, 4, 6";
-const char *const PatrimonioHistoricoSql =
-    "SELECT   FIRST 1 SEQUENCIA, Substring(DISCRI from 1 for 1000) as HISTORICO FROM ConDia_TCE "
-    "WHERE CODIGO_PAT  = ?   AND EVENTO = ?   AND DATAE  = ?   AND UG = ?  ORDER BY DATAE, "
-    "SEQUENCIA";
-const char *const PatrimonioDetalheSql = LNC_DETALHE("C.CODIGO_PAT ");
+const char *const PatrimonioHistoricoSql = LNC_HISTORICO("CODIGO_PAT");
+const char *const PatrimonioDetalheSql = LNC_DETALHE("CODIGO_PAT");
 
 QString col(const ResultSet &row, const char *name)
 {
@@ -183,6 +193,44 @@ struct Passagem
     bool abertura = false;
 };
 
+// An entry's key, event and date as one text. Trailing blanks do not count, as in the
+// database's comparisons of the key and the event.
+QString grupo(const QString &chave, const QString &evento, const QDate &data)
+{
+    auto semBrancos = [](const QString &t) {
+        qsizetype n = t.size();
+        while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+            --n;
+        return t.left(n);
+    };
+    return semBrancos(chave) + QChar(0x1f) + semBrancos(evento) + QChar(0x1f) +
+           data.toString(Qt::ISODate);
+}
+
+// The rows of one of a pass's queries, handed out by entry in the query's order. The opening
+// pass's queries are the entity's, the same for every entry of the pass.
+class Grupos
+{
+public:
+    Grupos() = default;
+    Grupos(const ResultSet &rows, bool porLancamento) : m_columns(rows.columns())
+    {
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString g = porLancamento ? grupo(rows.text(i, QStringLiteral("GRUPO_CHAVE")),
+                                                    rows.text(i, QStringLiteral("GRUPO_EVENTO")),
+                                                    rows.date(i, QStringLiteral("GRUPO_DATA")))
+                                            : QString();
+            m_rows[g].append(rows.rows().at(i));
+        }
+    }
+
+    ResultSet of(const QString &g) const { return ResultSet(m_columns, m_rows.value(g)); }
+
+private:
+    QStringList m_columns;
+    QHash<QString, QList<QVariantList>> m_rows;
+};
+
 class LncWriter
 {
 public:
@@ -191,24 +239,46 @@ public:
     void run(const Passagem &p)
     {
         const RunState &s = m_ctx.state;
+        const QDate inicio(s.Exerc.toInt(), s.Mes.toInt(), 1);
+        const QDate fim = inicio.addMonths(1).addDays(-1);
         ResultSet entries = m_file.select(Msg::grupoLnc10(), p.lancamentos,
-                                          {s.entidade, s.Exerc + s.Mes, s.Mes});
-        for (const ResultSet &row : m_file.rows(entries))
-            entry(p, row);
+                                          {s.entidade, inicio, fim, s.Mes});
+        if (entries.isEmpty())
+            return;
+
+        // The history, accounts and detail of every entry of the pass, read once.
+        const QVariantList filtro =
+            p.abertura ? QVariantList{s.entidade} : QVariantList{s.entidade, inicio, fim};
+        const bool porLancamento = !p.abertura;
+        const Grupos historico(m_file.select(Msg::grupoLnc10(), p.historico, filtro),
+                               porLancamento);
+        const Grupos contas = p.contas ? Grupos(m_file.select(Msg::grupoLnc11(), p.contas, filtro),
+                                                porLancamento)
+                                       : Grupos();
+        const Grupos detalhe(m_file.select(Msg::grupoLnc11(), p.detalhe, filtro), porLancamento);
+
+        for (const ResultSet &row : m_file.rows(entries)) {
+            // An entry without key (a null CODIGO_PAT) has no lines: a null matches nothing.
+            if (!p.abertura && row.isNull(QString::fromLatin1(p.chave))) {
+                entry(p, row, {}, {}, {});
+                continue;
+            }
+            const QString g = p.abertura ? QString()
+                                         : grupo(col(row, p.chave), col(row, "EVENTO"),
+                                                 row.date(QStringLiteral("DATAREGISTRO")));
+            entry(p, row, historico.of(g), contas.of(g), detalhe.of(g));
+        }
     }
 
 private:
-    void entry(const Passagem &p, const ResultSet &row)
+    void entry(const Passagem &p, const ResultSet &row, const ResultSet &historico,
+               const ResultSet &contas, const ResultSet &detalhe)
     {
         RunState &s = m_ctx.state;
         const QString chave = col(row, p.chave);
-        const QString evento = col(row, "EVENTO");
         const QDate data = p.abertura ? QDate() : row.date(QStringLiteral("DATAREGISTRO"));
-        const QVariantList filtro{chave, evento, data, s.entidade};
 
         // The entry's number and history: those of its first journal line.
-        const ResultSet historico = m_file.select(
-            Msg::grupoLnc10(), p.historico, p.abertura ? QVariantList{s.entidade} : filtro);
         const QString numero = historico.isEmpty() ? QString() : col(historico, "SEQUENCIA");
         const QString texto = historico.isEmpty() ? QString() : col(historico, "HISTORICO");
 
@@ -242,17 +312,12 @@ private:
                                   {QStringLiteral("dataRegistro"), dataTexto},
                                   {QStringLiteral("historico"), texto}});
 
-        if (p.contas) {
-            const ResultSet contas = m_file.select(Msg::grupoLnc11(), p.contas, filtro);
-            for (int i = 0; i < contas.size(); ++i)
-                if (Funcoes::Empty(contas.text(i, QStringLiteral("CODIGO_TCE"))))
-                    logar(Msg::itemContaLancamento(),
-                          Msg::contaNaoRelacionadaChave(
-                              contas.text(i, QStringLiteral("codConta")).trimmed(), chave));
-        }
+        for (int i = 0; i < contas.size(); ++i)
+            if (Funcoes::Empty(contas.text(i, QStringLiteral("CODIGO_TCE"))))
+                logar(Msg::itemContaLancamento(),
+                      Msg::contaNaoRelacionadaChave(
+                          contas.text(i, QStringLiteral("codConta")).trimmed(), chave));
 
-        const ResultSet detalhe = m_file.select(Msg::grupoLnc11(), p.detalhe,
-                                                p.abertura ? QVariantList{s.entidade} : filtro);
         for (int i = 0; i < detalhe.size(); ++i) {
             const QString conta = detalhe.text(i, QStringLiteral("codConta")).trimmed();
             if (p.abertura && Funcoes::Empty(detalhe.text(i, QStringLiteral("CODIGO_TCE")))) {
