@@ -45,6 +45,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -107,6 +108,7 @@ struct Timing
     int files = 0;
     QHash<QString, qint64> fileMs;       // best run
     QHash<QString, qint64> fileSelectMs; // best pass, by file
+    QHash<QString, QPair<int, qint64>> querySelectMs; // best pass, by file and query text
     QStringList order;
 };
 
@@ -212,6 +214,25 @@ Timing measure(int scale)
         BenchObserver recorder;
         runOnce(db, paths, dir.path(), recorder);
         const QList<Query> queries = recorder.queries;
+        // SICOM_BENCH_SQL=<file>: each query text of the run once, with the values of its first
+        // call, to look at its plan.
+        if (const QString dump = qEnvironmentVariable("SICOM_BENCH_SQL"); !dump.isEmpty()) {
+            QFile f(dump);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                QTextStream t(&f);
+                QSet<QString> seen;
+                for (const Query &q : queries) {
+                    if (seen.contains(q.sql))
+                        continue;
+                    seen.insert(q.sql);
+                    QStringList values;
+                    for (const QVariant &v : q.params)
+                        values << v.toString();
+                    t << "-- " << q.file << " [" << values.join(QStringLiteral("; ")) << "]\n"
+                      << q.sql << ";\n\n";
+                }
+            }
+        }
         timing.queries = int(queries.size());
         timing.files = int(recorder.order.size());
         timing.order = recorder.order;
@@ -227,6 +248,7 @@ Timing measure(int scale)
             timing.runCpuMs = std::min(timing.runCpuMs, run.cpuMs);
 
             QHash<QString, qint64> byFile;
+            QHash<QString, QPair<int, qint64>> byQuery;
             QElapsedTimer timer;
             timer.start();
             const qint64 cpu = cpuMs();
@@ -235,13 +257,18 @@ Timing measure(int scale)
                 QElapsedTimer one;
                 one.start();
                 rows += Sql::select(db, q.sql, q.params).size();
-                byFile[q.file] += one.elapsed();
+                const qint64 ms = one.elapsed();
+                byFile[q.file] += ms;
+                QPair<int, qint64> &perQuery = byQuery[q.file + QLatin1Char(' ') + q.sql];
+                ++perQuery.first;
+                perQuery.second += ms;
             }
             const qint64 elapsed = timer.elapsed();
             timing.selectCpuMs = std::min(timing.selectCpuMs, cpuMs() - cpu);
             if (elapsed < timing.selectMs) {
                 timing.selectMs = elapsed;
                 timing.fileSelectMs = byFile;
+                timing.querySelectMs = byQuery;
             }
             timing.rowsRead = rows;
         }
@@ -340,6 +367,19 @@ int main(int argc, char **argv)
         const QString base = file.section(u'.', 0, 0).toUpper();
         out << "  " << file.leftJustified(14) << right(t.fileMs.value(file), 8) << " / "
             << right(t.fileSelectMs.value(base), 8) << "\n";
+    }
+
+    // The queries that cost the most at the largest scale, alone: how often each ran and its
+    // total time, with the start of its text.
+    QStringList queries = t.querySelectMs.keys();
+    std::sort(queries.begin(), queries.end(), [&](const QString &a, const QString &b) {
+        return t.querySelectMs.value(a).second > t.querySelectMs.value(b).second;
+    });
+    out << "\nConsultas mais demoradas na escala " << largest << " (vezes, ms, início do texto):\n";
+    for (const QString &query : queries.mid(0, 10)) {
+        const QPair<int, qint64> cost = t.querySelectMs.value(query);
+        out << "  " << right(cost.first, 6) << right(cost.second, 8) << "  "
+            << query.simplified().left(110) << "\n";
     }
 
     // The goals, on the wall-clock and on the processor times.

@@ -64,7 +64,9 @@ QString acoesSql(const QString &filtro)
 
 // The balance of a record 11 (or 12, with `fonte`): the appropriation of the entity's allotments
 // of the entry's action and element (and fund source) plus their entries numbered before the
-// entry (`operador` "<") or up to it ("<=").
+// entry (`operador` "<") or up to it ("<="). "Z.NLANC + 0" keeps the engine from reading the
+// changes by their number (every change numbered before the entry, for each entry): it reads
+// the action's allotments and their changes instead.
 QString saldoLancamento(const char *operador, bool fonte)
 {
     const QString mesmaFonte =
@@ -80,7 +82,7 @@ QString saldoLancamento(const char *operador, bool fonte)
                "C.EMPRESA AND H.PROGRAMA = B.PROGRAMA AND H.ORGAO = B.ORGAO AND H.FUNCAO = "
                "B.FUNCAO AND H.SUBFUNCAO = B.SUBFUNCAO AND H.PROJATIV = B.PROJATIV AND "
                "H.CATEGORIA||H.GRUPO||H.MODALIDADE||H.ELEMENTO = "
-               "B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO%1 AND Z.NLANC %2 A.NLANC)")
+               "B.CATEGORIA||B.GRUPO||B.MODALIDADE||B.ELEMENTO%1 AND Z.NLANC + 0 %2 A.NLANC)")
         .arg(mesmaFonte, QLatin1String(operador));
 }
 
