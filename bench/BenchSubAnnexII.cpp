@@ -362,11 +362,14 @@ int main(int argc, char **argv)
         return t.fileMs.value(a) > t.fileMs.value(b);
     });
     out << "\nArquivos mais demorados na escala " << largest
-        << " (execução / só SELECTs, ms):\n";
+        << " (execução / só SELECTs, ms; execução em cada escala):\n";
     for (const QString &file : files.mid(0, 10)) {
         const QString base = file.section(u'.', 0, 0).toUpper();
         out << "  " << file.leftJustified(14) << right(t.fileMs.value(file), 8) << " / "
-            << right(t.fileSelectMs.value(base), 8) << "\n";
+            << right(t.fileSelectMs.value(base), 8) << "   ";
+        for (const int scale : std::as_const(scales))
+            out << right(timings.value(scale).fileMs.value(file), 8);
+        out << "\n";
     }
 
     // The queries that cost the most at the largest scale, alone: how often each ran and its
