@@ -462,9 +462,10 @@ Documento documento(const QString &nrDocumento)
     return {tipo, Funcoes::StrZero(Funcoes::OnlyDigit(numero), 15), numero};
 }
 
-Money scalarMoney(RunContext &ctx, const QString &text, const QVariantList &params)
+Money scalarMoney(SicomFile &file, const QString &caption, const QString &text,
+                  const QVariantList &params)
 {
-    const ResultSet rows = Sql::select(ctx.db, text, params);
+    const ResultSet rows = file.select(caption, text, params);
     return rows.isEmpty() ? Money() : rows.money(0, rows.columns().value(0));
 }
 
@@ -487,7 +488,7 @@ public:
     void run()
     {
         const RunState &s = m_ctx.state;
-        m_vlCaixa = scalarMoney(m_ctx, sql(CaixaSql), {s.mes, s.entidade});
+        m_vlCaixa = scalarMoney(m_file, Msg::grupoOps10(), sql(CaixaSql), {s.mes, s.entidade});
         avisoCheques();
         leTotais();
 
@@ -522,16 +523,16 @@ private:
     void leTotais()
     {
         const QVariantList params{m_ctx.state.mes, m_ctx.state.entidade};
-        ResultSet rows = Sql::select(m_ctx.db, sql(TotaisOrdemSql), params);
+        ResultSet rows = m_file.select(Msg::grupoOps10(), sql(TotaisOrdemSql), params);
         for (int i = 0; i < rows.size(); ++i)
             m_totalOrdem.insert(rows.value(i, QStringLiteral("ORDPG")).toLongLong(),
                                 rows.money(i, QStringLiteral("VLDOCUMENTO")));
-        rows = Sql::select(m_ctx.db, sql(TotaisOrdemEmpenhoSql), params);
+        rows = m_file.select(Msg::grupoOps10(), sql(TotaisOrdemEmpenhoSql), params);
         for (int i = 0; i < rows.size(); ++i)
             m_totalOrdemEmpenho.insert({rows.value(i, QStringLiteral("ORDPG")).toLongLong(),
                                         rows.value(i, QStringLiteral("NEMPG")).toLongLong()},
                                        rows.money(i, QStringLiteral("VLDOCUMENTO")));
-        rows = Sql::select(m_ctx.db, sql(DescontosOrcamentariosSql), params);
+        rows = m_file.select(Msg::grupoOps10(), sql(DescontosOrcamentariosSql), params);
         for (int i = 0; i < rows.size(); ++i)
             m_desconto.insert({rows.value(i, QStringLiteral("ORDPG")).toLongLong(),
                                rows.value(i, QStringLiteral("NEMPG")).toLongLong()},
@@ -545,7 +546,7 @@ private:
         if (!m_manuaisLidos) {
             m_manuaisLidos = true;
             const ResultSet rows =
-                Sql::select(m_ctx.db, sql(LiquidacoesRestosManuaisSql), {m_ctx.state.entidade});
+                m_file.select(Msg::grupoOps10(), sql(LiquidacoesRestosManuaisSql), {m_ctx.state.entidade});
             for (int i = 0; i < rows.size(); ++i) {
                 const QPair<qint64, qint64> chave{
                     rows.value(i, QStringLiteral("NUMEMP")).toLongLong(),
@@ -567,7 +568,7 @@ private:
         if (!QFileInfo::exists(pasta.filePath(QStringLiteral("teste.crc"))))
             return;
         const ResultSet rows =
-            Sql::select(m_ctx.db, sql(ChequesSql), {m_ctx.state.mes, m_ctx.state.entidade});
+            m_file.select(Msg::grupoOps10(), sql(ChequesSql), {m_ctx.state.mes, m_ctx.state.entidade});
         for (int i = 0; i < rows.size(); ++i) {
             const QString numero = rows.text(i, QStringLiteral("NUMEROPAG"));
             if (Funcoes::OnlyDigit(numero).isEmpty())
@@ -767,7 +768,7 @@ private:
     {
         if (!m_chequesLidos) {
             m_chequesLidos = true;
-            const ResultSet rows = Sql::select(m_ctx.db, sql(TotaisChequeSql),
+            const ResultSet rows = m_file.select(Msg::grupoOps10(), sql(TotaisChequeSql),
                                                {m_ctx.state.mes, m_ctx.state.entidade});
             for (int i = 0; i < rows.size(); ++i)
                 m_cheques.insert(chaveCheque(rows.text(i, QStringLiteral("CHEQN"))),
@@ -816,7 +817,7 @@ private:
     {
         auto it = m_dotacaoFaltando.constFind(nroEmpenho);
         if (it == m_dotacaoFaltando.constEnd()) {
-            const ResultSet rows = Sql::select(m_ctx.db, sql(DotacaoAntigaSql),
+            const ResultSet rows = m_file.select(Msg::grupoOps10(), sql(DotacaoAntigaSql),
                                                {m_ctx.state.entidade, nroEmpenho.toLongLong()});
             it = m_dotacaoFaltando.insert(
                 nroEmpenho,
@@ -850,7 +851,7 @@ public:
     void run()
     {
         const RunState &s = m_ctx.state;
-        m_vlCaixa = scalarMoney(m_ctx, sql(CaixaSql), {s.mes, s.entidade});
+        m_vlCaixa = scalarMoney(m_file, Msg::grupoAop10(), sql(CaixaSql), {s.mes, s.entidade});
         const QVariantList params{s.mes, s.entidade, s.mes, s.entidade,
                                   s.mes, s.entidade, s.mes, s.entidade};
         ResultSet rows = m_file.select(Msg::grupoAop10(), AopSql, params);
@@ -872,7 +873,7 @@ private:
         QString numExt = QStringLiteral("0");
         if (extra) {
             numExt = nroEmpenho;
-            const ResultSet para = Sql::select(ctx.db, sql(RenumeracaoExtraSql),
+            const ResultSet para = m_file.select(Msg::grupoAop10(), sql(RenumeracaoExtraSql),
                                                {s.entidade, nroEmpenho.toLongLong()});
             if (!para.isEmpty())
                 numExt = para.text(0, QStringLiteral("NUMEROPARA")).trimmed();
