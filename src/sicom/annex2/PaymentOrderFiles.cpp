@@ -2,7 +2,6 @@
 
 #include "common/Funcoes.h"
 #include "common/Money.h"
-#include "data/Sql.h"
 #include "sicom/AccountingEntries.h"
 #include "sicom/BalanceTable.h"
 #include "sicom/BankAccountKey.h"
@@ -545,8 +544,8 @@ private:
     {
         if (!m_manuaisLidos) {
             m_manuaisLidos = true;
-            const ResultSet rows =
-                m_file.select(Msg::grupoOps10(), sql(LiquidacoesRestosManuaisSql), {m_ctx.state.entidade});
+            const ResultSet rows = m_file.select(
+                Msg::grupoOps10(), sql(LiquidacoesRestosManuaisSql), {m_ctx.state.entidade});
             for (int i = 0; i < rows.size(); ++i) {
                 const QPair<qint64, qint64> chave{
                     rows.value(i, QStringLiteral("NUMEMP")).toLongLong(),
@@ -567,8 +566,8 @@ private:
         const QDir pasta = QFileInfo(m_ctx.log.logFilePath()).absoluteDir();
         if (!QFileInfo::exists(pasta.filePath(QStringLiteral("teste.crc"))))
             return;
-        const ResultSet rows =
-            m_file.select(Msg::grupoOps10(), sql(ChequesSql), {m_ctx.state.mes, m_ctx.state.entidade});
+        const ResultSet rows = m_file.select(Msg::grupoOps10(), sql(ChequesSql),
+                                             {m_ctx.state.mes, m_ctx.state.entidade});
         for (int i = 0; i < rows.size(); ++i) {
             const QString numero = rows.text(i, QStringLiteral("NUMEROPAG"));
             if (Funcoes::OnlyDigit(numero).isEmpty())
@@ -769,7 +768,7 @@ private:
         if (!m_chequesLidos) {
             m_chequesLidos = true;
             const ResultSet rows = m_file.select(Msg::grupoOps10(), sql(TotaisChequeSql),
-                                               {m_ctx.state.mes, m_ctx.state.entidade});
+                                                 {m_ctx.state.mes, m_ctx.state.entidade});
             for (int i = 0; i < rows.size(); ++i)
                 m_cheques.insert(chaveCheque(rows.text(i, QStringLiteral("CHEQN"))),
                                  rows.money(i, QStringLiteral("VLDOCUMENTO")));
@@ -818,7 +817,7 @@ private:
         auto it = m_dotacaoFaltando.constFind(nroEmpenho);
         if (it == m_dotacaoFaltando.constEnd()) {
             const ResultSet rows = m_file.select(Msg::grupoOps10(), sql(DotacaoAntigaSql),
-                                               {m_ctx.state.entidade, nroEmpenho.toLongLong()});
+                                                 {m_ctx.state.entidade, nroEmpenho.toLongLong()});
             it = m_dotacaoFaltando.insert(
                 nroEmpenho,
                 rows.isEmpty() || Funcoes::Empty(rows.text(0, QStringLiteral("CATEC_ANT2"))));
@@ -874,7 +873,7 @@ private:
         if (extra) {
             numExt = nroEmpenho;
             const ResultSet para = m_file.select(Msg::grupoAop10(), sql(RenumeracaoExtraSql),
-                                               {s.entidade, nroEmpenho.toLongLong()});
+                                                 {s.entidade, nroEmpenho.toLongLong()});
             if (!para.isEmpty())
                 numExt = para.text(0, QStringLiteral("NUMEROPARA")).trimmed();
         }
