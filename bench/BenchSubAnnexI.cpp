@@ -11,6 +11,7 @@
 // Usage: bench-subannex1 [scale ...]   (default: 1 20)
 
 #include "DemoDataInstallation.h"
+#include "BenchArguments.h"
 #include "QueryTrace.h"
 
 #include "common/SicomError.h"
@@ -117,23 +118,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    // The embedded engine takes its lock folder once per process: one that outlives the
-    // installations of every scale (each is deleted after its measure).
     QTemporaryDir locks;
-    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK") && locks.isValid())
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
-    QList<int> scales;
-    for (const QString &arg : app.arguments().mid(1)) {
-        bool ok = false;
-        const int scale = arg.toInt(&ok);
-        if (!ok || scale < 1) {
-            QTextStream(stderr) << "Fator de escala inválido: " << arg << "\n";
-            return 64;
-        }
-        scales << scale;
-    }
-    if (scales.isEmpty())
-        scales = {1, 20};
+    BenchArguments::useLockFolder(locks);
+    const std::optional<QList<int>> chosen =
+        BenchArguments::scales(app.arguments().mid(1), {1, 20});
+    if (!chosen)
+        return 64;
+    const QList<int> scales = *chosen;
 
     out << "Subanexo I (IDE ORGAO ISI UOC LPP PRO AMP LDO LOC REC DSP) na instalação de "
            "demonstração\n"

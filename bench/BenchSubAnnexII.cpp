@@ -24,14 +24,13 @@
 // Usage: bench-subannex2 [scale ...]   (default: 1 10 100)
 
 #include "DemoDataInstallation.h"
+#include "BenchArguments.h"
 #include "QueryTrace.h"
 
 #include "common/SicomError.h"
 #include "data/Connection.h"
 #include "data/Settings.h"
 #include "data/Sql.h"
-#include "sicom/AccountingEntries.h"
-#include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -175,9 +174,7 @@ RunOutcome runOnce(const QSqlDatabase &db, const DemoDataInstallation::Paths &pa
     options.pastaD = paths.yearFolder;
     options.pastaTD = paths.sharedTablesFolder;
     options.dataGeracao = QDate(2015, 4, 6);
-    options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
-    options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
-    options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+    options.monthly = RunSequence::moduleSteps();
     RunSequence::Inputs runInputs;
     runInputs.settings = inputs.settings;
     runInputs.checklist = GenerationChoices::checklist(RunType::SubAnnexII, true);
@@ -308,23 +305,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    // The embedded engine takes its lock folder once per process: one that outlives the
-    // installations of every scale (each is deleted after its measure).
     QTemporaryDir locks;
-    if (!qEnvironmentVariableIsSet("FIREBIRD_LOCK") && locks.isValid())
-        qputenv("FIREBIRD_LOCK", QFile::encodeName(locks.path()));
-    QList<int> scales;
-    for (const QString &arg : app.arguments().mid(1)) {
-        bool ok = false;
-        const int scale = arg.toInt(&ok);
-        if (!ok || scale < 1) {
-            QTextStream(stderr) << "Fator de escala inválido: " << arg << "\n";
-            return 64;
-        }
-        scales << scale;
-    }
-    if (scales.isEmpty())
-        scales = {1, 10, 100};
+    BenchArguments::useLockFolder(locks);
+    const std::optional<QList<int>> chosen =
+        BenchArguments::scales(app.arguments().mid(1), {1, 10, 100});
+    if (!chosen)
+        return 64;
+    const QList<int> scales = *chosen;
 
     QStringList codes;
     for (const FileRoutine &file : FileRegistry::written(RunType::SubAnnexII))

@@ -13,7 +13,6 @@
 #include "sicom/PreChecks.h"
 #include "sicom/ReferenceMonths.h"
 #include "sicom/RunObserver.h"
-#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 #include "sicom/RunSequenceMessages.h"
 #include "sicom/RunState.h"
@@ -448,6 +447,7 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
         options.db = db;
         options.pastaD = pastaD;
         options.pastaTD = pastaTD;
+        options.monthly = RunSequence::moduleSteps();
         // The analyser's findings stop the run: its report goes to standard error (exit 2).
         options.monthly.analyser = [](RunContext &ctx) {
             return Analyser::runFor(ctx, [](const Analyser::Report &report) {
@@ -456,9 +456,6 @@ int generate(const QString &iniPath, const Arguments &a, ConsoleObserver &observ
                 Cli::err().flush();
             });
         };
-        options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
-        options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
-        options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
         RunSequence sequence(options, state, log, observer);
         const RunSequence::Result result = sequence.run(checks, runInputs);
         observer.done();

@@ -3,6 +3,7 @@
 #include "common/SafeFile.h"
 #include "common/SicomError.h"
 #include "data/Sql.h"
+#include "sicom/AccountingEntries.h"
 #include "sicom/BalanceTable.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
@@ -41,6 +42,15 @@ QString balanceTableFileName()
 }
 
 } // namespace
+
+RunSequence::MonthlySteps RunSequence::moduleSteps()
+{
+    MonthlySteps steps;
+    steps.loadAccountingEntries = &AccountingEntries::loadForRun;
+    steps.releaseAccountingEntries = &AccountingEntries::releaseForRun;
+    steps.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+    return steps;
+}
 
 RunSequence::RunSequence(Options options, RunState &state, ErrorLog &log, RunObserver &observer)
     : m_options(std::move(options)), m_state(state), m_log(log), m_observer(observer)

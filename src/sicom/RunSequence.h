@@ -142,6 +142,10 @@ public:
     // "Fechar": the next file boundary stops the run.
     void requestStop();
 
+    // The module's own steps of a monthly run: the month's accounting entries loaded and
+    // released, the balance table prepared. The analyser is the caller's, who shows its findings.
+    static MonthlySteps moduleSteps();
+
     // File codes in the order a run calls their routines.
     static QStringList fileOrder(RunType type);
     // The routines the module has for a submission (those not built yet are absent).

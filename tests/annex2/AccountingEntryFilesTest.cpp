@@ -26,12 +26,6 @@ protected:
                     pastaD() + QStringLiteral("/TIPO_ORGAO.XML"));
     }
 
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
-
     QString chaveLnc() const { return dir.filePath(QStringLiteral("CHAVE_LNC.XML")); }
 };
 

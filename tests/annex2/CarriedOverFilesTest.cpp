@@ -18,11 +18,6 @@ protected:
     {}
 
     // Every line of the produced file in the layouts of its registry entry.
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
 };
 
 const QString Obras = QStringLiteral("Contas > Cadastros Auxiliares > 15 - Cadastro de Obras");

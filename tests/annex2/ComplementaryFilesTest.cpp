@@ -19,12 +19,6 @@ protected:
                              QStringLiteral("annex2/expected"), false)
     {}
 
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
-
     // A file holding only its closing record of `width` blanks.
     static QByteArray closingOnly(int width)
     {

@@ -23,11 +23,6 @@ protected:
     }
 
     // Every line of the produced file in the layouts of its registry entry.
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
 };
 
 const QString Cadastro = QStringLiteral("SICOM > Cadastro > Responsáveis");

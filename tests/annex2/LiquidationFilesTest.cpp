@@ -20,22 +20,6 @@ protected:
         : FileRoutineFixture(QStringLiteral("annex2/fixtures/liquidacoes.sql"),
                              QStringLiteral("annex2/expected"), true)
     {}
-
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
-
-    // The data lines of a produced file (closing record included), without their line ends.
-    QList<QByteArray> lines(const QString &name) const
-    {
-        QList<QByteArray> all = bytes(produced(name)).split('\n');
-        all.removeLast();
-        for (QByteArray &line : all)
-            line.chop(1);
-        return all;
-    }
 };
 
 const QString kLiquidacao = QStringLiteral("Contas > Despesa > Liquidação");

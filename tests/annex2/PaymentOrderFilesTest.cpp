@@ -37,12 +37,6 @@ protected:
         return c;
     }
 
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
-
     // The balance table's rows as "BANCO/AGENCIA/CONTA/DV/TC FR TIPO FILE=amount".
     std::vector<std::string> postings(RunContext &c) const
     {

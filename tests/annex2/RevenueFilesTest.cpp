@@ -28,12 +28,6 @@ protected:
         AccountingEntries::loadForRun(c);
         return c;
     }
-
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
 };
 
 const QString RubricaNaoEncontradaHint = QStringLiteral(

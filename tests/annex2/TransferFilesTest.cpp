@@ -21,12 +21,6 @@ protected:
                              QStringLiteral("annex2/expected"), false)
     {}
 
-    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
-    {
-        return fileMatchesLayouts(produced(name),
-                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
-    }
-
     // The balance table's rows as "bank agency account digit classification direction source:
     // TRB TFR", the amounts as the table keeps them ("-" when the file posted nothing).
     static QStringList saldos(const BalanceTable &table)

@@ -3,6 +3,7 @@
 // and its archive holds exactly the forty files of the run order, every line of each with its
 // layout's length, which `validar` accepts.
 
+#include "ArchiveReader.h"
 #include "CliRunner.h"
 #include "DemoDataInstallation.h"
 
@@ -15,44 +16,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 namespace {
-
-// Every entry of an archive, by name; an empty map when it cannot be read.
-QMap<QString, QByteArray> archiveEntries(const QString &path)
-{
-    QMap<QString, QByteArray> entries;
-    int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!archive)
-        return entries;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        zip_file_t *file = zip_stat_index(archive, zip_uint64_t(i), 0, &stat) == 0
-                               ? zip_fopen_index(archive, zip_uint64_t(i), 0)
-                               : nullptr;
-        if (!file) {
-            entries.clear();
-            break;
-        }
-        QByteArray bytes;
-        char buffer[4096];
-        zip_int64_t read = 0;
-        while ((read = zip_fread(file, buffer, sizeof buffer)) > 0)
-            bytes.append(buffer, qsizetype(read));
-        zip_fclose(file);
-        if (read < 0) {
-            entries.clear();
-            break;
-        }
-        entries.insert(QString::fromUtf8(stat.name), bytes);
-    }
-    zip_discard(archive);
-    return entries;
-}
 
 TEST(DemoMonthArchiveTest, MarchWritesTheFortyFilesOfTheRunOrderIntoItsArchive)
 {
@@ -76,7 +41,7 @@ TEST(DemoMonthArchiveTest, MarchWritesTheFortyFilesOfTheRunOrderIntoItsArchive)
     const QString archivePath = output + QStringLiteral("/BALANCETE/BALANCETE_03.zip");
     ASSERT_FALSE(run.outLines().isEmpty());
     EXPECT_EQ(run.outLines().last(), archivePath);
-    const QMap<QString, QByteArray> archive = archiveEntries(archivePath);
+    const QMap<QString, ArchiveEntry> archive = readArchive(archivePath);
 
     // Exactly the files of the run order (IDE and ORGAO named without the month; the vetoed
     // balance sheet is not one of them).
@@ -106,7 +71,7 @@ TEST(DemoMonthArchiveTest, MarchWritesTheFortyFilesOfTheRunOrderIntoItsArchive)
         const QString name = file->fileName(march) + QStringLiteral(".TXT");
         if (!archive.contains(name))
             continue;
-        const QByteArray bytes = archive.value(name);
+        const QByteArray bytes = archive.value(name).bytes;
         if (!bytes.endsWith("\r\n")) {
             ADD_FAILURE() << name.toStdString() << " does not end with CR LF";
             continue;

@@ -8,7 +8,6 @@
 #include "data/Sql.h"
 #include "sicom/BalanceTable.h"
 #include "data/Settings.h"
-#include "sicom/AccountingEntries.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
@@ -74,9 +73,7 @@ TEST(DemoSubAnnexIITest, MarchOfTheExecutivePassesThePreChecksAndLogsNoError)
         options.pastaD = paths.yearFolder;
         options.pastaTD = paths.sharedTablesFolder;
         options.dataGeracao = QDate(2015, 4, 6);
-        options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
-        options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
-        options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
+        options.monthly = RunSequence::moduleSteps();
         RunSequence::Inputs runInputs;
         runInputs.settings = inputs.settings;
         runInputs.checklist = GenerationChoices::checklist(RunType::SubAnnexII, true);

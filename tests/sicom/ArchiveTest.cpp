@@ -3,6 +3,7 @@
 // read back with libzip.
 
 #include "../annex1/IdentificationTestSupport.h"
+#include "ArchiveReader.h"
 
 #include "sicom/Archive.h"
 #include "sicom/RecordingObserver.h"
@@ -18,43 +19,6 @@
 #include <zip.h>
 
 namespace {
-
-struct Entry
-{
-    QByteArray bytes;
-    int method = -1;
-};
-
-// Every entry of an archive, by name; an empty map when it cannot be opened or read.
-QMap<QString, Entry> readArchive(const QString &path)
-{
-    QMap<QString, Entry> entries;
-    int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!archive)
-        return entries;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
-    for (zip_int64_t i = 0; i < count; ++i) {
-        zip_stat_t stat;
-        zip_stat_init(&stat);
-        zip_stat_index(archive, zip_uint64_t(i), 0, &stat);
-        Entry entry;
-        entry.method = stat.comp_method;
-        zip_file_t *file = zip_fopen_index(archive, zip_uint64_t(i), 0);
-        char buffer[4096];
-        zip_int64_t read = 0;
-        while (file && (read = zip_fread(file, buffer, sizeof buffer)) > 0)
-            entry.bytes.append(buffer, qsizetype(read));
-        if (!file || read < 0) {
-            entries.clear();
-            break;
-        }
-        zip_fclose(file);
-        entries.insert(QString::fromUtf8(stat.name), entry);
-    }
-    zip_discard(archive);
-    return entries;
-}
 
 // Files of a folder and its subfolders, relative to it, sorted.
 QStringList filesUnder(const QString &folder)
@@ -119,7 +83,7 @@ TEST_F(IdentificationTest, RunArchiveHoldsTheProducedFilesWithTheirBytes)
     Archive archive(state, observer);
     EXPECT_EQ(archive.packRun(), Archive::Outcome::Packed) << archive.failureDetail().toStdString();
 
-    const QMap<QString, Entry> entries = readArchive(produced(QStringLiteral("PPA_LDO_LOA.zip")));
+    const QMap<QString, ArchiveEntry> entries = readArchive(produced(QStringLiteral("PPA_LDO_LOA.zip")));
     EXPECT_EQ(entries.keys(), names);
     for (const QString &name : names) {
         EXPECT_EQ(entries.value(name).bytes, written.value(name)) << name.toStdString();
@@ -150,7 +114,7 @@ TEST_F(ArchiveTest, SecondArchiveReplacesTheFirstWithoutAsking)
     Archive second(state, observer);
     ASSERT_EQ(second.packRun(), Archive::Outcome::Packed);
 
-    const QMap<QString, Entry> entries = readArchive(path(QStringLiteral("BALANCETE_02.zip")));
+    const QMap<QString, ArchiveEntry> entries = readArchive(path(QStringLiteral("BALANCETE_02.zip")));
     EXPECT_EQ(entries.keys(), QStringList{QStringLiteral("REC0215.TXT")});
     EXPECT_EQ(filesUnder(state.PathTXT), QStringList{QStringLiteral("BALANCETE_02.zip")});
     EXPECT_TRUE(observer.questions.isEmpty());
@@ -172,7 +136,7 @@ TEST_F(ArchiveTest, FebruaryPacksJanuaryLeftoversAndDeletesOnlyFebruary)
     Archive archive(state, observer);
     ASSERT_EQ(archive.packRun(), Archive::Outcome::Packed) << archive.failureDetail().toStdString();
 
-    const QMap<QString, Entry> entries = readArchive(path(QStringLiteral("BALANCETE_02.zip")));
+    const QMap<QString, ArchiveEntry> entries = readArchive(path(QStringLiteral("BALANCETE_02.zip")));
     EXPECT_EQ(entries.keys(), (QStringList{"EMP0115.TXT", "IDE.TXT", "LQD1214.txt", "NOTA.DOC",
                                            "ORGAO.TXT", "REC0115.TXT", "REC0215.TXT"}));
     EXPECT_EQ(entries.value(QStringLiteral("REC0115.TXT")).bytes, january);
@@ -253,7 +217,7 @@ TEST_F(ArchiveTest, SubfolderFileWithATakenNameIsLeftOutAndReported)
 
     Archive archive(state, observer);
     ASSERT_EQ(archive.packRun(), Archive::Outcome::Packed);
-    const QMap<QString, Entry> entries = readArchive(path(QStringLiteral("BALANCETE_02.zip")));
+    const QMap<QString, ArchiveEntry> entries = readArchive(path(QStringLiteral("BALANCETE_02.zip")));
     EXPECT_EQ(entries.keys(), QStringList{QStringLiteral("IDE.TXT")});
     EXPECT_EQ(entries.value(QStringLiteral("IDE.TXT")).bytes, current);
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("2014/ide.txt"))));
@@ -268,7 +232,7 @@ TEST_F(ArchiveTest, CompressedKindsAreStored)
     Archive archive(state, observer);
     ASSERT_TRUE(archive.Zipar(QStringLiteral("ANEXOS"),
                               {path(QStringLiteral("IDE.TXT")), path(QStringLiteral("FOTO.JPG"))}));
-    const QMap<QString, Entry> entries = readArchive(path(QStringLiteral("ANEXOS.zip")));
+    const QMap<QString, ArchiveEntry> entries = readArchive(path(QStringLiteral("ANEXOS.zip")));
     EXPECT_EQ(entries.value(QStringLiteral("FOTO.JPG")).method, ZIP_CM_STORE);
     EXPECT_EQ(entries.value(QStringLiteral("FOTO.JPG")).bytes,
               fileBytes(path(QStringLiteral("FOTO.JPG"))));

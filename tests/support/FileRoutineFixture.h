@@ -9,6 +9,7 @@
 #include "TestDatabase.h"
 
 #include "sicom/ErrorLog.h"
+#include "sicom/FileRegistry.h"
 #include "sicom/GenerationChoices.h"
 #include "sicom/RecordWriter.h"
 #include "sicom/RecordingObserver.h"
@@ -198,6 +199,23 @@ protected:
         return sameBytes(bytes(produced(name)),
                          expected(expectedName.isEmpty() ? name : expectedName))
                << " (" << name.toStdString() << ")";
+    }
+
+    // The produced file `name` has the line lengths and fields of the monthly file `code`.
+    ::testing::AssertionResult inLayouts(const QString &code, const QString &name) const
+    {
+        return fileMatchesLayouts(produced(name),
+                                  FileRegistry::find(RunType::SubAnnexII, code)->layouts);
+    }
+
+    // The data lines of a produced file (closing record included), without their line ends.
+    QList<QByteArray> lines(const QString &name) const
+    {
+        QList<QByteArray> all = bytes(produced(name)).split('\n');
+        all.removeLast();
+        for (QByteArray &line : all)
+            line.chop(1);
+        return all;
     }
 
     std::vector<std::string> entries() const { return logLines(log); }

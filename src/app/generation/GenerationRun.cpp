@@ -6,8 +6,6 @@
 #include "reports/Cabecalho.h"
 #include "sicom/Analyser.h"
 #include "sicom/RunContext.h"
-#include "sicom/BalanceTable.h"
-#include "sicom/AccountingEntries.h"
 #include "sicom/RunSequence.h"
 
 #include <QApplication>
@@ -29,15 +27,13 @@ void runWith(TFrmGeraSicom &window, const std::function<void(RunSequence::Option
     options.db = context.database();
     options.pastaD = window.pastaD();
     options.pastaTD = window.pastaTD();
+    options.monthly = RunSequence::moduleSteps();
     // The analyser's findings stop the run and show in their own window.
     options.monthly.analyser = [&window](RunContext &ctx) {
         return Analyser::runFor(ctx, [&window, &ctx](const Analyser::Report &report) {
             AnalysisWindow::showReport(report, Cabecalho::installation(ctx.db), &window);
         });
     };
-    options.monthly.prepareBalanceTable = &BalanceTable::CriarARQ_FR_Comparativo;
-    options.monthly.loadAccountingEntries = &AccountingEntries::loadForRun;
-    options.monthly.releaseAccountingEntries = &AccountingEntries::releaseForRun;
     if (adjust)
         adjust(options);
     RunSequence sequence(options, window.runState(), window.errorLog(), window);

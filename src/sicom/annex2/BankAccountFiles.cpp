@@ -392,32 +392,35 @@ void ANEXO_II_CTB(RunContext &ctx)
         t.resumo(conta.at(4), fonte, saldo, false);
     }
 
+    // The entries and exits of a movement query's rows, by account and fund source (`estorno`:
+    // taken back). Only the month's movement itself changes the summary's balance; the transfer
+    // queries add their accounts to it with nothing.
+    const auto movimentar = [&](ResultSet linhas, bool estorno, bool noResumo) {
+        for (const ResultSet &row : file.rows(linhas)) {
+            const QStringList conta = chaveConta(row, contaTce);
+            const QString fonte = row.text(QStringLiteral("codFonteRecurso"));
+            Money entradas = row.money(QStringLiteral("vlEntradas"));
+            Money saidas = row.money(QStringLiteral("vlSaidas"));
+            const Money saldo = noResumo ? entradas - saidas : Money();
+            if (estorno) {
+                entradas = -entradas;
+                saidas = -saidas;
+            }
+            auto [c, f] = t.linhas(conta, fonte);
+            c->saldos.movimento(entradas, saidas);
+            f->saldos.movimento(entradas, saidas);
+            t.resumo(conta.at(4), fonte, saldo, false);
+        }
+    };
+
     // The month's movement.
-    rows = file.select(Msg::grupoConsultas(), MovimentoSql, {s.entidade, d1, d1, d2});
-    for (const ResultSet &row : file.rows(rows)) {
-        const QStringList conta = chaveConta(row, contaTce);
-        const QString fonte = row.text(QStringLiteral("codFonteRecurso"));
-        const Money entradas = row.money(QStringLiteral("vlEntradas"));
-        const Money saidas = row.money(QStringLiteral("vlSaidas"));
-        auto [c, f] = t.linhas(conta, fonte);
-        c->saldos.movimento(entradas, saidas);
-        f->saldos.movimento(entradas, saidas);
-        t.resumo(conta.at(4), fonte, entradas - saidas, false);
-    }
+    movimentar(file.select(Msg::grupoConsultas(), MovimentoSql, {s.entidade, d1, d1, d2}), false,
+               true);
 
     // Transfers inside one account with the same fund source moved nothing.
-    rows = file.select(Msg::grupoConsultas(), TransferenciasMesmaContaSql,
-                       {s.entidade, s.entidade, d1, d2});
-    for (const ResultSet &row : file.rows(rows)) {
-        const QStringList conta = chaveConta(row, contaTce);
-        const QString fonte = row.text(QStringLiteral("codFonteRecurso"));
-        const Money entradas = row.money(QStringLiteral("vlEntradas"));
-        const Money saidas = row.money(QStringLiteral("vlSaidas"));
-        auto [c, f] = t.linhas(conta, fonte);
-        c->saldos.movimento(-entradas, -saidas);
-        f->saldos.movimento(-entradas, -saidas);
-        t.resumo(conta.at(4), fonte, Money(), false);
-    }
+    movimentar(file.select(Msg::grupoConsultas(), TransferenciasMesmaContaSql,
+                           {s.entidade, s.entidade, d1, d2}),
+               true, false);
 
     // Budget discounts compensated on the month's orders: in and out of their account.
     rows = file.select(Msg::grupoConsultas(), DescontosSql, {s.mes, s.ano, s.entidade});
@@ -431,18 +434,9 @@ void ANEXO_II_CTB(RunContext &ctx)
 
     // Transfers between accounts that change the fund source: through the origin account under
     // the destination's source.
-    rows = file.select(Msg::grupoConsultas(), TransferenciasEntreContasSql,
-                       {s.entidade, s.entidade, d1, d2});
-    for (const ResultSet &row : file.rows(rows)) {
-        const QStringList conta = chaveConta(row, contaTce);
-        const QString fonte = row.text(QStringLiteral("codFonteRecurso"));
-        const Money entradas = row.money(QStringLiteral("vlEntradas"));
-        const Money saidas = row.money(QStringLiteral("vlSaidas"));
-        auto [c, f] = t.linhas(conta, fonte);
-        c->saldos.movimento(entradas, saidas);
-        f->saldos.movimento(entradas, saidas);
-        t.resumo(conta.at(4), fonte, Money(), false);
-    }
+    movimentar(file.select(Msg::grupoConsultas(), TransferenciasEntreContasSql,
+                           {s.entidade, s.entidade, d1, d2}),
+               false, false);
 
     // Records 10 and 11, each record 11 posting its entries and exits to the balance table.
     for (const LinhaConta &c : t.contas()) {
