@@ -51,6 +51,16 @@ void subFuncao(RunContext &ctx, const QString &subfuncao, const QString &complem
                    resolver});
 }
 
+void chaveAcao(RunContext &ctx, const QString &codOrgao, const QString &funcao,
+               const QString &subfuncao)
+{
+    codigoOrgao(ctx, codOrgao, Msg::orgaoVazio());
+    if (!Funcoes::Empty(funcao))
+        Checks::funcao(ctx, funcao);
+    if (!Funcoes::Empty(subfuncao))
+        subFuncao(ctx, subfuncao);
+}
+
 void fonteRecurso(RunContext &ctx, const QString &fonte, const QString &resolverEspecificacao)
 {
     const QString grupo = fonte.left(1);

@@ -30,6 +30,11 @@ void funcao(RunContext &ctx, const QString &funcao, const QString &complemento =
 void subFuncao(RunContext &ctx, const QString &subfuncao, const QString &complemento = {},
                const QString &resolver = {});
 
+// The organ, function and sub-function of a budget action's key: an empty organ code (with the
+// shared message), and the function and sub-function codes when they are filled.
+void chaveAcao(RunContext &ctx, const QString &codOrgao, const QString &funcao,
+               const QString &subfuncao);
+
 // The group (first digit: 1 or 2) and the especificação (digits 2 and 3) of a fund source,
 // checked against the court's list; `resolverEspecificacao` is the hint of the latter.
 void fonteRecurso(RunContext &ctx, const QString &fonte, const QString &resolverEspecificacao);

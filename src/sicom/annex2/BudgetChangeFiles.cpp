@@ -4,7 +4,6 @@
 #include "common/Funcoes.h"
 #include "common/Money.h"
 #include "sicom/AccountingEntries.h"
-#include "sicom/CheckMessages.h"
 #include "sicom/Checks.h"
 #include "sicom/ErrorLog.h"
 #include "sicom/NumberFilter.h"
@@ -233,13 +232,9 @@ public:
 private:
     void escreveAcao(const ResultSet &acao)
     {
-        Checks::codigoOrgao(m_ctx, col(acao, "CODORGAO"), CheckMessages::orgaoVazio());
         const QString funcao = col(acao, "CODFUNCAO");
-        if (!Funcoes::Empty(funcao))
-            Checks::funcao(m_ctx, funcao);
         const QString subfuncao = col(acao, "CODSUBFUNCAO");
-        if (!Funcoes::Empty(subfuncao))
-            Checks::subFuncao(m_ctx, subfuncao);
+        Checks::chaveAcao(m_ctx, col(acao, "CODORGAO"), funcao, subfuncao);
 
         m_chave = {{QStringLiteral("CODPROGRAMA"), col(acao, "CODPROGRAMA")},
                    {QStringLiteral("CODORGAO"), col(acao, "CODORGAO")},

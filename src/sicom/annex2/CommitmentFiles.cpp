@@ -136,13 +136,7 @@ bool eventoEmpenho(const JournalLine &line)
 // The organ, function and sub-function checks that both files make on the commitment key.
 void checkKey(RunContext &ctx, const ResultSet &row)
 {
-    Checks::codigoOrgao(ctx, col(row, "CODORGAO"), CheckMessages::orgaoVazio());
-    const QString funcao = col(row, "CODFUNCAO");
-    if (!Funcoes::Empty(funcao))
-        Checks::funcao(ctx, funcao);
-    const QString subfuncao = col(row, "CODSUBFUNCAO");
-    if (!Funcoes::Empty(subfuncao))
-        Checks::subFuncao(ctx, subfuncao);
+    Checks::chaveAcao(ctx, col(row, "CODORGAO"), col(row, "CODFUNCAO"), col(row, "CODSUBFUNCAO"));
 }
 
 // The unit code and number of a work, or empty ones (logged) for a code of five or more

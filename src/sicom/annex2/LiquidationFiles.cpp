@@ -3,7 +3,6 @@
 #include "common/Funcoes.h"
 #include "common/Money.h"
 #include "sicom/AccountingEntries.h"
-#include "sicom/CheckMessages.h"
 #include "sicom/Checks.h"
 #include "sicom/NumberFilter.h"
 #include "sicom/RunContext.h"
@@ -229,13 +228,7 @@ QString unidade(const RunContext &ctx, const ResultSet &row)
 // The organ, function and sub-function checks of the liquidation key.
 void checkKey(RunContext &ctx, const ResultSet &row)
 {
-    Checks::codigoOrgao(ctx, ctx.state.EdtOrgao, CheckMessages::orgaoVazio());
-    const QString funcao = col(row, "CODFUNCAO");
-    if (!Funcoes::Empty(funcao))
-        Checks::funcao(ctx, funcao);
-    const QString subfuncao = col(row, "CODSUBFUNCAO");
-    if (!Funcoes::Empty(subfuncao))
-        Checks::subFuncao(ctx, subfuncao);
+    Checks::chaveAcao(ctx, ctx.state.EdtOrgao, col(row, "CODFUNCAO"), col(row, "CODSUBFUNCAO"));
 }
 
 // The numbers written by the file so far: two different liquidations whose numbers end with the
